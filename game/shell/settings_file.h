@@ -1,0 +1,16 @@
+// The settings file the menu leaves for the game and the results file the
+// game leaves for the menu.
+#pragma once
+
+#include "game/world/load_error.h"
+
+constexpr const char* kSettingsFile = "TidewallIn";
+constexpr const char* kResultsFile = "TidewallOut";
+
+// Reads level, score, view size, joystick choice and pitch inversion, applies
+// their limits and installs the view size. Missing or bad values take the
+// defaults (level 1, score 0, view size 0, mouse, no inversion).
+void readSettings();
+// Writes game state, level, score and level start score, one per line, each
+// line ending in CR LF, through a temporary file renamed over the old one.
+LoadError writeResults();
