@@ -51,7 +51,7 @@ const KeyCase kCases[] = {
     {"Delete", SDL_SCANCODE_DELETE, SDLK_DELETE, KMOD_NONE, 46, 0},
     // The keypad follows Num Lock.
     {"keypad 7 with Num Lock", SDL_SCANCODE_KP_7, SDLK_KP_7, KMOD_NUM, 103, '7'},
-    {"keypad 7 without Num Lock is Home", SDL_SCANCODE_KP_7, SDLK_KP_HOME, KMOD_NONE, 36, 0},
+    {"keypad 7 without Num Lock is Home", SDL_SCANCODE_KP_7, SDLK_HOME, KMOD_NONE, 36, 0},
     // Other layouts: letters by what they type, or by position when they
     // type no Latin letter; other printable keys by their character.
     {"AZERTY m beside l", SDL_SCANCODE_SEMICOLON, SDLK_m, KMOD_NONE, 'M', 'm'},

@@ -1,0 +1,135 @@
+// The SDL2 host's window: the 640 x 480 screen surface the game draws into,
+// shown scaled by a whole factor, desktop fullscreen on request, pointer
+// visibility, HUD text and the presentation at the end of every pass.
+#include "game/platform/host/common/text_draw.h"
+#include "game/platform/host/host.h"
+#include "game/platform/host/sdl/sdl_internal.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int kScreenPitchBytes = kScreenWidth * int(sizeof(uint16_t));
+
+SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+SDL_Texture* texture = nullptr;  // streaming copy of `screen`, uploaded each pass
+bool screenRgb555 = false;
+bool fullscreen = false;
+
+// The screen surface itself; the game locks it for its address and pitch.
+uint16_t screen[kScreenWidth * kScreenHeight];
+
+// The largest whole multiple of 640 x 480 that fits the desktop's usable area
+// (the desktop without panels and task bars), at least 1.
+int windowScale() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    int scale = std::min(usable.w / kScreenWidth, usable.h / kScreenHeight);
+    return std::max(scale, 1);
+}
+
+void present() {
+    SDL_UpdateTexture(texture, nullptr, screen, kScreenPitchBytes);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);  // the bars around the picture when the window is not a whole multiple
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+}
+
+}  // namespace
+
+bool sdlOpenWindow(const char* title, bool rgb555, char* error, int errorSize) {
+    screenRgb555 = rgb555;
+    fullscreen = false;
+    std::memset(screen, 0, sizeof screen);
+
+    // Pixels stay square and sharp at every scale.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    int scale = windowScale();
+    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+    if (!window) {
+        std::snprintf(error, size_t(errorSize), "cannot open a window: %s", SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window, kScreenWidth, kScreenHeight);
+
+    // No vsync: the game paces itself with its own frame limiter.
+    renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer) {
+        std::snprintf(error, size_t(errorSize), "cannot draw into the window: %s", SDL_GetError());
+        sdlCloseWindow();
+        return false;
+    }
+    // The renderer keeps the picture at 640 x 480 logical pixels, scaled by
+    // the largest whole factor the window allows and centred; it also turns
+    // mouse event coordinates into those logical pixels.
+    SDL_RenderSetLogicalSize(renderer, kScreenWidth, kScreenHeight);
+    SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
+
+    texture = SDL_CreateTexture(renderer, rgb555 ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565,
+                                SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+    if (!texture) {
+        std::snprintf(error, size_t(errorSize), "cannot create the screen texture: %s", SDL_GetError());
+        sdlCloseWindow();
+        return false;
+    }
+
+    // Keys arrive as key events only; no text-input events or input methods.
+    SDL_StopTextInput();
+    // The pointer stays inside the window, as it stayed on the original's
+    // full-screen window.
+    SDL_SetWindowGrab(window, SDL_TRUE);
+    present();
+    return true;
+}
+
+void sdlCloseWindow() {
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    texture = nullptr;
+    renderer = nullptr;
+    window = nullptr;
+    SDL_ShowCursor(SDL_ENABLE);
+}
+
+void sdlToggleFullscreen() {
+    if (!window) return;
+    fullscreen = !fullscreen;
+    SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+SDL_Window* sdlWindow() {
+    return window;
+}
+
+SDL_Renderer* sdlRenderer() {
+    return renderer;
+}
+
+void hostShowCursor(bool show) {
+    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+uint16_t* hostLockScreen(int* pitchBytes) {
+    *pitchBytes = kScreenPitchBytes;
+    return screen;
+}
+
+void hostUnlockScreen() {
+    // The surface is plain memory of ours; it is shown at the end of the pass.
+}
+
+void hostDrawText(int x, int y, uint8_t red, uint8_t green, uint8_t blue,
+                  const char* text, int length) {
+    textDraw(screen, kScreenPitchBytes, screenRgb555, x, y, red, green, blue, text, length);
+}
+
+void hostEndPass() {
+    if (renderer) present();
+    sdlPumpEvents();
+}
