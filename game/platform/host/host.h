@@ -71,7 +71,8 @@ bool hostTimeStampCounterReadable();
 
 // ---- display ----------------------------------------------------------------
 // The 640 x 480 screen surface, 16-bit pixels in the build's layout. The lock
-// returns its first pixel and row pitch in bytes; the picture the player sees
+// returns its first pixel (16-byte aligned: the frame is copied 8 bytes at a
+// time) and row pitch in bytes; the picture the player sees
 // is the surface's content whenever the host next shows it.
 uint16_t* hostLockScreen(int* pitchBytes);
 void hostUnlockScreen();

@@ -38,7 +38,7 @@ struct HeadlessHost {
     MessageQueue queue;
     int pointerX = 320, pointerY = 240;
     bool buttonHeld = false;
-    uint16_t screen[kScreenWidth * kScreenHeight] = {};
+    alignas(16) uint16_t screen[kScreenWidth * kScreenHeight] = {};
     std::vector<ScriptEvent> script;
     size_t nextEvent = 0;
     int pass = 0;
