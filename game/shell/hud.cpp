@@ -1,33 +1,25 @@
-// The HUD and the level flow.
+// The HUD: frame pacing and presentation until the display's rectangle fills,
+// blends and sprites are in place.
 #include "game/shell/hud.h"
 
-#include "game/platform/display.h"
-#include "game/platform/host/host.h"
+#include "game/shell/hud_parts.h"
+#include "game/shell/hud_text.h"
 #include "game/shell/world_state.h"
 
-namespace {
-
-// Waits until more than 28 ms have passed since the last paced frame.
-void paceFrame() {
-    if (world.frameLimiter != 1) return;
-    uint32_t now;
-    do now = hostTickCount();
-    while (uint32_t(now - world.lastFrameTick) <= 28);
-    world.lastFrameTick = now;
-}
-
-}  // namespace
-
 void drawHud() {
+    stepLevelClock();
     paceFrame();
-    presentFrame(world.viewOffsetX, world.viewOffsetY);
+    presentWithTint();
+    drawScoreOrRate(276, 457, 0.5f, 0.5f);
+    drawLevelAndClock(7);
     advanceLevelFlow();
 }
 
 void drawHudCompact() {
     paceFrame();
-    presentFrame(world.viewOffsetX, world.viewOffsetY);
+    presentWithTint();
+    stepLevelClock();
+    drawScoreOrRate(276, 458, 0.8f, 0.2f);
+    drawLevelAndClock(6);
     advanceLevelFlow();
 }
-
-void advanceLevelFlow() {}

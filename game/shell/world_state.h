@@ -67,6 +67,9 @@ constexpr int kSoldierCount = 84;
     X(uint32_t, lastFrameTick, 0)                                        \
     X(uint32_t, lastTsc, 0)                                              \
     X(float, smoothedFps, 30.0f)                                         \
+    /* HUD text colour of the window, 0xRRGGBB; start-up sets it to */   \
+    /* (224, 224, 224) and the level clock switches it to green. */      \
+    X(uint32_t, textColour, 0xE0E0E0)                                    \
     /* unit simulation and combat bookkeeping */                         \
     X(int32_t, attackRoll, 0)                                            \
     X(int16_t, blastCentre, 0)                                           \

@@ -4,3 +4,4 @@
 void initSound() {}
 void updateEngineSounds() {}
 void stopAllLoops() {}
+void playEffect(int) {}

@@ -57,6 +57,8 @@ TEST(FrameLoop, TheOutOfAmmunitionCountdownWaitsWhileWeapon2HasRounds) {
     ASSERT_EQ(game.run({"--frames", "80", "--dump", "80:" + game.file("d.json")}).status, 0);
     const std::string dump = readFile(game.file("d.json"));
     EXPECT_EQ(dumpNumber(dump, "weapon2Ammo"), 15);
-    EXPECT_EQ(dumpNumber(dump, "endCountdown"), 150);
+    // The empty level has no enemies, so it is won and the level flow counts
+    // down one per pass; the out-of-ammunition rule would take a second one.
+    EXPECT_EQ(dumpNumber(dump, "endCountdown"), 70);
     EXPECT_EQ(dumpNumber(dump, "shield"), 100);
 }

@@ -60,8 +60,13 @@ TEST(RunnerOptions, ThePointerSeedsTheRandomGenerator) {
     GameFolder game;
     const std::string dumpPath = game.file("d.json");
     ASSERT_EQ(game.run({"--frames", "0", "--pointer", "123", "45", "--dump", "0:" + dumpPath}).status, 0);
-    // No random draw has been made yet on an empty level.
-    EXPECT_EQ(dumpNumber(readFile(dumpPath), "randSeed"), 123);
+    const double seed = dumpNumber(readFile(dumpPath), "randSeed");
+    // The level set-up draws its start positions from the seeded generator,
+    // so the same pointer gives the same state and another pointer another.
+    ASSERT_EQ(game.run({"--frames", "0", "--pointer", "123", "99", "--dump", "0:" + dumpPath}).status, 0);
+    EXPECT_EQ(dumpNumber(readFile(dumpPath), "randSeed"), seed);
+    ASSERT_EQ(game.run({"--frames", "0", "--pointer", "124", "45", "--dump", "0:" + dumpPath}).status, 0);
+    EXPECT_NE(dumpNumber(readFile(dumpPath), "randSeed"), seed);
 }
 
 TEST(RunnerOptions, RunsAreRepeatable) {
