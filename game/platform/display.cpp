@@ -31,24 +31,45 @@ void fillViewRows(int rows) {
     }
 }
 
-// Copies the view to the screen at (x, y), x rounded down to 4 pixels, each
-// pixel pair passed through `op`.
+// Copies the view to the screen at (x, y), x rounded down to 4 pixels (8
+// bytes), each pixel pair passed through `op`. Rows and columns that would
+// land outside the screen are left out.
 template <typename Op>
 void present(int x, int y, Op op) {
     int pitch = 0;
     uint16_t* screen = hostLockScreen(&pitch);
     if (!screen) return;
     const RenderContext& rc = world.renderContext;
-    const int width = rc.viewWidthInt;
-    const int height = rc.viewHeightInt;
-    uint8_t* dst = reinterpret_cast<uint8_t*>(screen) + y * pitch + ((x * 2) & ~7);
-    const uint8_t* src = reinterpret_cast<const uint8_t*>(rc.frameBuffer);
-    for (int row = 0; row < height; ++row, dst += pitch, src += rc.framePitch) {
-        uint32_t* d = reinterpret_cast<uint32_t*>(dst);
-        const uint32_t* s = reinterpret_cast<const uint32_t*>(src);
-        for (int i = 0; i < width / 2; ++i) d[i] = op(s[i]);
+    const int left = ((x * 2) & ~7) / 2;
+    int firstColumn = 0, lastColumn = rc.viewWidthInt;  // view columns copied
+    if (left < 0) firstColumn = -left;
+    if (left + lastColumn > kScreenWidth) lastColumn = kScreenWidth - left;
+    int firstRow = 0, lastRow = rc.viewHeightInt;
+    if (y < 0) firstRow = -y;
+    if (y + lastRow > kScreenHeight) lastRow = kScreenHeight - y;
+    const int pairs = (lastColumn - firstColumn) / 2;
+    if (pairs <= 0 || firstRow >= lastRow) {
+        hostUnlockScreen();
+        return;
     }
+    uint8_t* dst = reinterpret_cast<uint8_t*>(screen) + (y + firstRow) * pitch + (left + firstColumn) * 2;
+    const uint8_t* src = reinterpret_cast<const uint8_t*>(rc.frameBuffer) + firstRow * rc.framePitch + firstColumn * 2;
+    for (int row = firstRow; row < lastRow; ++row, dst += pitch, src += rc.framePitch) op(dst, src, pairs);
     hostUnlockScreen();
+}
+
+// Pixel pairs are read and written through memcpy so that the copy makes no
+// assumption about the alignment of the host's surface.
+template <typename PairOp>
+auto pairwise(PairOp pairOp) {
+    return [pairOp](uint8_t* dst, const uint8_t* src, int pairs) {
+        for (int i = 0; i < pairs; ++i) {
+            uint32_t pair;
+            std::memcpy(&pair, src + 4 * i, 4);
+            pair = pairOp(pair);
+            std::memcpy(dst + 4 * i, &pair, 4);
+        }
+    };
 }
 
 }  // namespace
@@ -91,6 +112,7 @@ bool initDisplay() {
 }
 
 void applyViewSize(int size) {
+    if (size < 0 || size > 2) return;
     const ViewSize& v = kViewSizeTable[size];
     world.viewOffsetX = v.offsetX;
     world.viewOffsetY = v.offsetY;
@@ -123,11 +145,11 @@ void clearView() { fillViewRows(world.renderContext.viewHeightInt); }
 void clearViewUpperHalf() { fillViewRows(world.renderContext.viewHeightInt / 2); }
 
 void presentFrame(int x, int y) {
-    present(x, y, [](uint32_t pair) { return pair; });
+    present(x, y, [](uint8_t* dst, const uint8_t* src, int pairs) { std::memcpy(dst, src, size_t(pairs) * 4); });
 }
 void presentFrameAnd(int x, int y, uint32_t mask) {
-    present(x, y, [mask](uint32_t pair) { return pair & mask; });
+    present(x, y, pairwise([mask](uint32_t pair) { return pair & mask; }));
 }
 void presentFrameOr(int x, int y, uint32_t mask) {
-    present(x, y, [mask](uint32_t pair) { return pair | mask; });
+    present(x, y, pairwise([mask](uint32_t pair) { return pair | mask; }));
 }
