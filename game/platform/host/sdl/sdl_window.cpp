@@ -20,7 +20,7 @@ bool screenRgb555 = false;
 bool fullscreen = false;
 
 // The screen surface itself; the game locks it for its address and pitch.
-uint16_t screen[kScreenWidth * kScreenHeight];
+alignas(16) uint16_t screen[kScreenWidth * kScreenHeight];
 
 // The largest whole multiple of 640 x 480 that fits the desktop's usable area
 // (the desktop without panels and task bars), at least 1.
