@@ -10,6 +10,7 @@
 #include "game/render/render_context.h"
 #include "game/sim/unit_control.h"
 #include "game/world/scene_object.h"
+#include "game/world/shape_data.h"
 #include "game/world/texture_slot.h"
 
 constexpr int kSoldierCount = 84;
@@ -141,6 +142,10 @@ struct WorldState {
     uint32_t* shapeStreamCursor = nullptr;  // write cursor, stays valid after loading
     uint8_t* textureHeapCursor = nullptr;
     int32_t colourRampCount = 0;
+    CollisionShapes collisionShapes;
+    // The polygon list of every slot the model file leaves undefined: only
+    // the end word, so a slot shown later draws nothing.
+    uint32_t emptyPolygonList = 0x01000000;
 };
 
 extern WorldState world;

@@ -1,0 +1,47 @@
+// TextReader: the whitespace-separated tokens and numbers of a text data
+// file, read the way formatted input reads them, with the line of each token
+// so that a refusal can name it.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "game/world/load_error.h"
+
+// Keywords and file names are at most 63 characters.
+constexpr int kTokenChars = 63;
+
+struct TextReader {
+    std::FILE* file = nullptr;
+    const char* path = "";
+    int line = 1;        // line of the reading position
+    int tokenLine = 1;   // line on which the last token or number began
+    char token[kTokenChars + 1] = {};
+    bool tokenTooLong = false;  // the last token had more than 63 characters (kept: the first 63)
+    // A number that no 32-bit integer or finite real can hold: the reader
+    // keeps the previous value and the loader refuses the file after the command.
+    LoadError error;
+
+    TextReader() = default;
+    TextReader(const TextReader&) = delete;
+    TextReader& operator=(const TextReader&) = delete;
+    ~TextReader();
+
+    // Opens the file; on failure returns "path: cannot open the file (...)".
+    LoadError open(const char* filePath);
+    // Reads the next token; false at the end of the file.
+    bool readToken();
+    bool tokenIs(const char* keyword) const;
+    // Reads a number as "%d" / "%f" do: on a malformed number the value keeps
+    // what it held, the reader stops in front of the offending character and
+    // the result is false.
+    bool readInt(int32_t& value);
+    bool readReal(float& value);
+    // "path:line: " followed by the message; the line is that of the last token.
+    LoadError fail(const char* format, ...) const __attribute__((format(printf, 2, 3)));
+
+private:
+    int next();
+    void back(int c);
+    int skipSpace();
+};

@@ -1,0 +1,15 @@
+// The TextureHeap cursor.
+#include "game/world/texture_heap.h"
+
+#include <cstring>
+
+void resetTextureHeap() {
+    std::memset(world.textureHeap, 0, kTextureHeapLead);
+    world.textureHeapCursor = world.textureHeap + kTextureHeapLead;
+}
+
+void alignTextureHeap() {
+    const int64_t offset = world.textureHeapCursor - world.textureHeap;
+    const int64_t aligned = (offset + 3) & ~int64_t(3);
+    world.textureHeapCursor = world.textureHeap + (aligned < kTextureHeapBytes ? aligned : kTextureHeapBytes);
+}
