@@ -1,0 +1,202 @@
+// The menu program: started by the launcher ("intro" the first time), it
+// shows the title sequence or the result of the game just played, lets the
+// player choose, writes the game's settings file and tells the launcher by
+// its exit code: 0 quit, 1 the 16-bit build, 16 the 15-bit build.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "frontend/menu_backdrop.h"
+#include "frontend/menu_draw.h"
+#include "frontend/menu_files.h"
+#include "frontend/menu_model.h"
+#include "frontend/menu_pixels.h"
+#include "frontend/menu_sound.h"
+#include "frontend/menu_text.h"
+#include "frontend/score_table.h"
+
+namespace {
+
+SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+SDL_Texture* texture = nullptr;
+uint16_t backdrop[kMenuWidth * kMenuHeight];
+uint16_t screen[kMenuWidth * kMenuHeight];
+
+// The game's window: the largest whole multiple of 640 x 480 that fits the
+// desktop's usable area, pixels kept square and sharp.
+bool openWindow(char* error, int errorSize) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    int scale = 1;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        scale = SDL_max(1, SDL_min(usable.w / kMenuWidth, usable.h / kMenuHeight));
+    window = SDL_CreateWindow("Tidewall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kMenuWidth * scale,
+                              kMenuHeight * scale, SDL_WINDOW_RESIZABLE);
+    if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (renderer) {
+        SDL_RenderSetLogicalSize(renderer, kMenuWidth, kMenuHeight);
+        SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, kMenuWidth,
+                                    kMenuHeight);
+    }
+    if (!texture) {
+        std::snprintf(error, size_t(errorSize), "cannot open a window: %s", SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window, kMenuWidth, kMenuHeight);
+    // Started from the launcher, the menu comes to the front with the keyboard.
+    SDL_RaiseWindow(window);
+    return true;
+}
+
+void closeWindow() {
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+}
+
+void present() {
+    SDL_UpdateTexture(texture, nullptr, screen, kMenuWidth * int(sizeof(uint16_t)));
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+}
+
+bool typingName(const MenuModel& m) {
+    return m.screen == MenuScreen::Result && m.resultPlace >= 0;
+}
+
+void handleKey(MenuModel* m, const SDL_Keysym& key) {
+    if (key.sym == SDLK_F11 || ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT))) {
+        const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    MenuKey k = MenuKey::Other;
+    switch (key.sym) {
+    case SDLK_UP: case SDLK_KP_8: k = MenuKey::Up; break;
+    case SDLK_DOWN: case SDLK_KP_2: case SDLK_TAB: k = MenuKey::Down; break;
+    case SDLK_LEFT: case SDLK_KP_4: k = MenuKey::Left; break;
+    case SDLK_RIGHT: case SDLK_KP_6: k = MenuKey::Right; break;
+    case SDLK_RETURN: case SDLK_KP_ENTER: k = MenuKey::Enter; break;
+    case SDLK_SPACE: k = typingName(*m) ? MenuKey::Other : MenuKey::Enter; break;
+    case SDLK_ESCAPE: k = MenuKey::Escape; break;
+    case SDLK_BACKSPACE: k = MenuKey::Backspace; break;
+    default: break;
+    }
+    // Modifier keys alone do not skip the title sequence.
+    if (k == MenuKey::Other && (key.sym == SDLK_LSHIFT || key.sym == SDLK_RSHIFT || key.sym == SDLK_LCTRL ||
+                                key.sym == SDLK_RCTRL || key.sym == SDLK_LALT || key.sym == SDLK_RALT))
+        return;
+    menuKey(m, k);
+}
+
+void handleEvent(MenuModel* m, const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT:
+        m->outcome = MenuOutcome::Quit;
+        break;
+    case SDL_KEYDOWN:
+        handleKey(m, e.key.keysym);
+        break;
+    case SDL_TEXTINPUT:
+        menuText(m, e.text.text);
+        break;
+    case SDL_MOUSEMOTION:
+        menuPointer(m, e.motion.x, e.motion.y);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT || e.button.button == SDL_BUTTON_RIGHT)
+            menuClick(m, e.button.x, e.button.y, e.button.button == SDL_BUTTON_RIGHT);
+        break;
+    default:
+        break;
+    }
+}
+
+// Saves what the player changed; false when the settings for the game could
+// not be written (the game must not start on stale settings).
+bool saveFiles(MenuModel* m) {
+    if (m->scoresChanged) {
+        if (!writeScoreTable(kScoreTablePath, m->scores))
+            std::fprintf(stderr, "frontend: %s: cannot write the file\n", kScoreTablePath);
+        m->scoresChanged = false;
+    }
+    if (m->outcome == MenuOutcome::Running) return true;
+    if (!writeMenuOptions(kMenuOptionsPath, m->options))
+        std::fprintf(stderr, "frontend: %s: cannot write the file\n", kMenuOptionsPath);
+    if (m->outcome == MenuOutcome::StartGame && !writeGameSettings(kSettingsPath, m->settings)) {
+        std::fprintf(stderr, "frontend: %s: cannot write the file\n", kSettingsPath);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool intro = argc > 1 && std::strcmp(argv[1], "intro") == 0;
+
+    MenuOptions options;
+    readMenuOptions(kMenuOptionsPath, &options);
+    ScoreTable scores;
+    readScoreTable(kScoreTablePath, &scores);
+    GameResult last;
+    const bool haveLast = readGameResult(kResultsPath, &last);
+    // The result of the game just played is shown once.
+    const long long resultStamp = fileStamp(kResultsPath);
+    const bool justPlayed = !intro && haveLast && resultIsFresh(kSettingsPath, kResultsPath) &&
+                            resultStamp != options.shownResult;
+
+    MenuModel menu;
+    startMenu(&menu, intro, options, scores, haveLast ? &last : nullptr, justPlayed ? &last : nullptr);
+    if (justPlayed) menu.options.shownResult = resultStamp;
+
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "frontend: cannot open the display: %s\n", SDL_GetError());
+        return kMenuExitQuit;
+    }
+    char error[256] = {};
+    if (!openWindow(error, sizeof error) || !menuTextInit(error, sizeof error)) {
+        std::fprintf(stderr, "frontend: %s\n", error);
+        closeWindow();
+        SDL_Quit();
+        return kMenuExitQuit;
+    }
+    menuSoundInit();
+    drawBackdrop(backdrop);
+
+    constexpr Uint32 kTickMs = 1000 / kMenuTicksPerSecond;
+    Uint32 nextTick = SDL_GetTicks();
+    for (;;) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) handleEvent(&menu, event);
+        for (int n = 0; n < 5 && int32_t(SDL_GetTicks() - nextTick) >= 0; ++n, nextTick += kTickMs) menuTick(&menu);
+        if (int32_t(SDL_GetTicks() - nextTick) > 500) nextTick = SDL_GetTicks();  // after a stall, do not race
+
+        if (menu.sound != MenuSound::None) {
+            playMenuSound(menu.sound);
+            menu.sound = MenuSound::None;
+        }
+        if (!saveFiles(&menu)) {
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", "Can't write the game settings", window);
+            menu.outcome = MenuOutcome::Running;  // stay in the menu
+        }
+        if (menu.outcome != MenuOutcome::Running) break;
+
+        drawMenu(menu, backdrop, screen);
+        present();
+        SDL_Delay(5);
+    }
+
+    // Let the last sound be heard before the window goes.
+    SDL_Delay(menu.outcome == MenuOutcome::StartGame ? 150 : 0);
+    menuSoundShutdown();
+    menuTextShutdown();
+    closeWindow();
+    SDL_Quit();
+    return menuExitCode(menu);
+}

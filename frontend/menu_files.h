@@ -1,0 +1,68 @@
+// The files the menu reads and writes: the game's settings and results files
+// (shared with the game programs) and the menu's own remembered options.
+#pragma once
+
+// Paths from the menu's working directory (the launcher's folder): the game
+// programs run in the "tidewall" folder and exchange their files there.
+constexpr const char* kSettingsPath = "tidewall/TidewallIn";
+constexpr const char* kResultsPath = "tidewall/TidewallOut";
+constexpr const char* kMenuOptionsPath = "tidewall/TidewallMenu";
+constexpr const char* kScoreTablePath = "tidewall/TidewallScores";
+
+constexpr int kNameLength = 15;
+
+// What the game wrote when it ended.
+struct GameResult {
+    int gameState = 0;        // 1: the player quit, 0: the emplacement was destroyed
+    int levelNumber = 1;      // the level being played at the end
+    int score = 0;            // final score, tens of points
+    int levelStartScore = 0;  // score when that level began, tens of points
+};
+
+// The five values the game reads at start-up.
+struct GameSettings {
+    int levelNumber = 1;
+    int score = 0;  // tens of points
+    int viewSize = 0;
+    int useJoystick = 0;
+    int invertPitch = 0;
+};
+
+// The choices the menu keeps between runs.
+struct MenuOptions {
+    int viewSize = 0;      // 0: 640 x 480, 1: 512 x 400, 2: 400 x 300
+    int useJoystick = 0;   // 0: mouse, 1: joystick
+    int invertPitch = 0;   // 1: pulling back aims up
+    int colourBits = 16;   // 16: RGB565 build, 15: RGB555 build
+    char name[kNameLength + 1] = "Gunner";  // last name entered in the score table
+    long long shownResult = 0;  // stamp of the last results file shown (see fileStamp)
+};
+
+// Reads the four lines of a results file. False when the file is missing or
+// does not hold four numbers with a level of at least 1.
+bool readGameResult(const char* path, GameResult* result);
+
+// The file's modification time in nanoseconds; 0 when it does not exist.
+long long fileStamp(const char* path);
+
+// True when the results file was written after the settings file, i.e. by a
+// game that the last settings started (a game that failed to start leaves an
+// older results file behind). Without a settings file any result is fresh.
+bool resultIsFresh(const char* settingsPath, const char* resultsPath);
+
+// Writes the five values, one per line. False when the file cannot be written.
+bool writeGameSettings(const char* path, const GameSettings& settings);
+
+// Reads remembered options; missing file or values keep their defaults, and a
+// line that cannot be used is reported on standard error and skipped.
+void readMenuOptions(const char* path, MenuOptions* options);
+bool writeMenuOptions(const char* path, const MenuOptions& options);
+
+// Copies `text` into a name: printable characters only, at most kNameLength,
+// spaces at both ends dropped. Returns false (and leaves "Gunner") when
+// nothing is left.
+bool cleanName(const char* text, char name[kNameLength + 1]);
+
+// Writes `content` to `path` through a temporary file renamed over it, so a
+// reader never sees half a file.
+bool replaceFile(const char* path, const char* content);

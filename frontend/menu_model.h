@@ -1,0 +1,81 @@
+// The menu's logic without any drawing: which screen shows, the items on it
+// and where they lie on the 640 x 480 screen, what keys, text and the mouse
+// do, and what the menu decides in the end (quit, or a game with settings).
+#pragma once
+
+#include "frontend/menu_files.h"
+#include "frontend/score_table.h"
+
+constexpr int kMenuTicksPerSecond = 30;
+constexpr int kIntroTicks = 6 * kMenuTicksPerSecond;  // the title sequence ends by itself
+constexpr int kIntroTitleTick = 24;                   // the title lands, with a bang
+constexpr int kMenuExitQuit = 0;
+constexpr int kMenuExitGame16 = 1;   // the RGB565 build
+constexpr int kMenuExitGame15 = 16;  // the RGB555 build
+
+enum class MenuScreen { Intro, Result, Main, Options, Scores };
+enum class MenuKey { Up, Down, Left, Right, Enter, Escape, Backspace, Other };
+enum class MenuSound { None, Move, Select, Back, Bang, Fanfare };
+enum class MenuOutcome { Running, Quit, StartGame };
+enum class MenuItemId { NewGame, Continue, Options, Scores, Quit, ViewSize, Aim, Pitch, Colour, Back, Ok };
+
+constexpr int kMaxMenuItems = 8;
+
+struct MenuItem {
+    MenuItemId id;
+    char label[64];
+    int x, y, width, height;  // its box on the 640 x 480 screen
+    bool enabled;
+};
+
+struct MenuModel {
+    MenuScreen screen = MenuScreen::Main;
+    int selected = 0;  // highlighted item of the current screen
+    int ticks = 0;     // ticks spent on the current screen
+
+    MenuOptions options;
+    ScoreTable scores;
+    bool scoresChanged = false;  // the table gained an entry and wants saving
+
+    bool canContinue = false;  // a results file names a level to go on from
+    int continueLevel = 1;
+    int continueScore = 0;  // the score that level began with, tens of points
+
+    GameResult result;       // the game just played (Result screen)
+    int resultPlace = -1;    // its place in the score table, -1 when it has none
+    int highlightedRow = -1; // table row to highlight on the Scores screen
+    char name[kNameLength + 1] = {};  // the name being typed for the table
+    int nameLength = 0;
+
+    MenuSound sound = MenuSound::None;  // the sound to play now; the caller clears it
+    MenuOutcome outcome = MenuOutcome::Running;
+    GameSettings settings;  // what to write for the game, when outcome is StartGame
+};
+
+// Sets the menu up. With `intro` the title sequence plays first; otherwise a
+// fresh `justPlayed` result (null when there is none) is shown first.
+// `lastResult` (null when there is none) offers the continue item.
+void startMenu(MenuModel* menu, bool intro, const MenuOptions& options, const ScoreTable& scores,
+               const GameResult* lastResult, const GameResult* justPlayed);
+
+// The items of the current screen with their labels and boxes.
+int menuItems(const MenuModel& menu, MenuItem items[kMaxMenuItems]);
+
+void menuKey(MenuModel* menu, MenuKey key);
+// Typed characters (UTF-8; only printable ASCII is kept), for the name entry.
+void menuText(MenuModel* menu, const char* text);
+// The pointer moved to (x, y) on the 640 x 480 screen: it selects the item under it.
+void menuPointer(MenuModel* menu, int x, int y);
+// A click at (x, y); the secondary button steps an option backwards.
+void menuClick(MenuModel* menu, int x, int y, bool secondary);
+// One tick of time (kMenuTicksPerSecond a second).
+void menuTick(MenuModel* menu);
+
+// The exit code for the launcher: 0 to quit, 16 for the 15-bit build, 1 for
+// the 16-bit build.
+int menuExitCode(const MenuModel& menu);
+
+// Points as the player sees them: ten times the stored score.
+void formatPoints(int tensOfPoints, char* text, int size);
+// The label of a view size, "640 x 480" and so on.
+const char* viewSizeName(int viewSize);

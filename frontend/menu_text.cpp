@@ -1,0 +1,82 @@
+// The menu's text, rendered with SDL2_ttf in the game's font.
+#include "frontend/menu_text.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+
+#include "frontend/menu_pixels.h"
+
+namespace {
+
+constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr int kPoints[4] = {12, 16, 24, 60};  // Small is the game's HUD size
+TTF_Font* fonts[4] = {};
+
+TTF_Font* fontFor(TextSize size) {
+    return fonts[int(size)];
+}
+
+}  // namespace
+
+bool menuTextInit(char* error, int errorSize) {
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        std::snprintf(error, size_t(errorSize), "cannot start the font renderer: %s", TTF_GetError());
+        return false;
+    }
+    for (int i = 0; i < 4; ++i) {
+        fonts[i] = TTF_OpenFont(kFontPath, kPoints[i]);
+        if (!fonts[i]) {
+            std::snprintf(error, size_t(errorSize), "cannot open the font %s: %s", kFontPath, TTF_GetError());
+            menuTextShutdown();
+            return false;
+        }
+        if (i == 0) TTF_SetFontHinting(fonts[i], TTF_HINTING_MONO);
+    }
+    return true;
+}
+
+void menuTextShutdown() {
+    for (TTF_Font*& font : fonts) {
+        if (font) TTF_CloseFont(font);
+        font = nullptr;
+    }
+    if (TTF_WasInit()) TTF_Quit();
+}
+
+int menuTextWidth(TextSize size, const char* text) {
+    int width = 0, height = 0;
+    if (!fontFor(size) || !text[0] || TTF_SizeText(fontFor(size), text, &width, &height) != 0) return 0;
+    return width;
+}
+
+void menuTextDraw(uint16_t* screen, TextSize size, int x, int y, uint8_t red, uint8_t green,
+                  uint8_t blue, const char* text, int opacity) {
+    TTF_Font* font = fontFor(size);
+    if (!font || !text[0] || opacity <= 0) return;
+    SDL_Color colour = {red, green, blue, 255};
+    SDL_Surface* glyphs = TTF_RenderText_Blended(font, text, colour);
+    if (!glyphs) return;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(glyphs);
+    if (!argb) return;
+    for (int row = 0; row < argb->h; ++row) {
+        const int sy = y + row;
+        if (sy < 0 || sy >= kMenuHeight) continue;
+        const uint32_t* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                                row * argb->pitch);
+        for (int col = 0; col < argb->w; ++col) {
+            const int sx = x + col;
+            if (sx < 0 || sx >= kMenuWidth) continue;
+            const int alpha = int(src[col] >> 24) * opacity / 255;
+            if (alpha) blendPixel(&screen[sy * kMenuWidth + sx], red, green, blue, alpha);
+        }
+    }
+    SDL_FreeSurface(argb);
+}
+
+void menuTextCentred(uint16_t* screen, TextSize size, int centreX, int y, uint8_t red,
+                     uint8_t green, uint8_t blue, const char* text, int opacity) {
+    menuTextDraw(screen, size, centreX - menuTextWidth(size, text) / 2, y, red, green, blue, text, opacity);
+}
