@@ -2,4 +2,14 @@
 // stage joins here as it is built.
 #include "game/combat/projectiles_and_effects.h"
 
-void updateProjectilesAndEffects() {}
+#include "game/combat/object_transform.h"
+#include "game/render/draw_scene.h"
+
+void updateProjectilesAndEffects() {
+    // World pass: placements from angles and links, so that firing and the
+    // effects see the current muzzles.
+    transformObjectsToWorld();
+    // View pass, then the frame's drawing.
+    transformObjectsToView();
+    drawScene();
+}

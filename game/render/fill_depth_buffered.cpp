@@ -1,0 +1,148 @@
+// The depth-buffered set-up and its span fillers: palettized, keyed,
+// 32-bit translucent, darken, lighten and merge.
+#include <cstring>
+
+#include "game/render/fill_routines.h"
+#include "game/render/polygon_codes.h"
+#include "game/render/render_context.h"
+#include "game/render/span_rows.h"
+#include "game/render/spread_blend.h"
+#include "game/render/texel_source.h"
+#include "game/world/texture_slot.h"
+
+namespace {
+
+// x, depth, u, v per edge.
+SpanRow<4> spanTable[kSpanRows];
+
+// Fills rows top .. bottom - 1, pixels x left .. x right - 1. The pixel
+// operation runs only where the depth test passes; it decides itself whether
+// to write the depth.
+template <typename PixelOp>
+void fillRows(const FillTarget& target, int top, int bottom, uint32_t depthStep, PixelOp op) {
+    for (int y = top; y < bottom; ++y) {
+        const SpanRow<4>& row = spanTable[y];
+        const int left = row.left.v[0];
+        const int length = row.right.v[0] - left;
+        if (length <= 0) continue;
+        const int32_t reciprocal = kReciprocalTable[size_t(length)];
+        const uint32_t du = fixedStep(row.right.v[2] - row.left.v[2], reciprocal);
+        const uint32_t dv = fixedStep(row.right.v[3] - row.left.v[3], reciprocal);
+        uint32_t z = toFixed(row.left.v[1]);
+        uint32_t u = toFixed(row.left.v[2]);
+        uint32_t v = toFixed(row.left.v[3]);
+        uint16_t* pixel = target.frame + y * target.pitch + left;
+        int16_t* depth = target.depth + y * target.pitch + left;
+        for (int i = 0; i < length; ++i, z += depthStep, u += du, v += dv) {
+            const int16_t z16 = int16_t(z >> 16);
+            if (z16 < depth[i]) op(pixel[i], depth[i], z16, integerPart(u), integerPart(v));
+        }
+    }
+}
+
+// The texels, tables and row shift of one polygon; null texels when the
+// polygon could read outside the texture heap.
+struct Texture {
+    const uint8_t* texels = nullptr;
+    const uint8_t* table = nullptr;  // colour table or merge pairs
+    int shift = 0;
+};
+
+Texture resolve(const VertexWork* v, int n, uint32_t trailer, int bytesPerTexel, size_t tableBytes) {
+    const TextureSlot* slot = trailerTexture(trailer);
+    if (!slot || !slot->pixels) return {};
+    Texture t;
+    t.shift = affineRowShift(*slot);
+    if (!texelsReachable(slot->pixels, t.shift, bytesPerTexel, integerBounds(v, n, 0))) return {};
+    if (tableBytes) {
+        // Colour tables and merge pairs lie in front of the slot's first frame.
+        const size_t alignment = tableBytes == 512 ? 2 : 4;  // 16-bit colours or 32-bit pairs
+        if (!slot->base || !heapHolds(slot->base - tableBytes, tableBytes, alignment)) return {};
+        t.table = slot->base - tableBytes;
+    }
+    t.texels = slot->pixels;
+    return t;
+}
+
+}  // namespace
+
+bool fillDepthBuffered(const RenderContext& rc, const VertexWork* v, int n, uint8_t filler, uint32_t trailer) {
+    if (filler == kFillNothing) return true;
+    int top, bottom;
+    if (!walkEdges(v, n, spanTable, top, bottom)) return true;
+    const FillTarget target{rc.frameBuffer, rc.depthBuffer, rc.framePitch / 2};
+    const uint32_t dz = middleRowDepthStep(spanTable, top, bottom);
+
+    switch (filler) {
+        case kFillPalette: {
+            const Texture t = resolve(v, n, trailer, 1, 512);
+            if (!t.texels) return true;
+            const uint8_t* texels = t.texels;
+            const int shift = t.shift;
+            const uint16_t* colours = reinterpret_cast<const uint16_t*>(t.table);
+            fillRows(target, top, bottom, dz, [=](uint16_t& pixel, int16_t& depth, int16_t z, int32_t u, int32_t w) {
+                depth = z;
+                pixel = colours[texels[(w << shift) + u]];
+            });
+            return true;
+        }
+        case kFillPaletteKeyed: {
+            const Texture t = resolve(v, n, trailer, 1, 512);
+            if (!t.texels) return true;
+            const uint8_t* texels = t.texels;
+            const int shift = t.shift;
+            const uint16_t* colours = reinterpret_cast<const uint16_t*>(t.table);
+            fillRows(target, top, bottom, dz, [=](uint16_t& pixel, int16_t& depth, int16_t z, int32_t u, int32_t w) {
+                const uint16_t colour = colours[texels[(w << shift) + u]];
+                if (colour == 0) return;
+                depth = z;
+                pixel = colour;
+            });
+            return true;
+        }
+        case kFillTranslucent32: {
+            const Texture t = resolve(v, n, trailer, 4, 0);
+            if (!t.texels) return true;
+            const uint32_t* texels = reinterpret_cast<const uint32_t*>(t.texels);
+            const int shift = t.shift - 2;  // in 32-bit texels
+            fillRows(target, top, bottom, dz, [=](uint16_t& pixel, int16_t&, int16_t, int32_t u, int32_t w) {
+                pixel = translucentPixel(pixel, texels[(w << shift) + u]);
+            });
+            return true;
+        }
+        case kFillDarken: {
+            const Texture t = resolve(v, n, trailer, 1, 0);
+            if (!t.texels) return true;
+            const uint8_t* texels = t.texels;
+            const int shift = t.shift;
+            fillRows(target, top, bottom, dz, [=](uint16_t& pixel, int16_t&, int16_t, int32_t u, int32_t w) {
+                pixel = scalePixel(pixel, texels[(w << shift) + u], kSpreadMask);
+            });
+            return true;
+        }
+        case kFillLighten: {
+            const Texture t = resolve(v, n, trailer, 1, 0);
+            if (!t.texels) return true;
+            const uint8_t* texels = t.texels;
+            const int shift = t.shift;
+            fillRows(target, top, bottom, dz, [=](uint16_t& pixel, int16_t&, int16_t, int32_t u, int32_t w) {
+                pixel = lightenPixel(pixel, texels[(w << shift) + u]);
+            });
+            return true;
+        }
+        case kFillMerge: {
+            const Texture t = resolve(v, n, trailer, 1, 2048);
+            if (!t.texels) return true;
+            const uint8_t* texels = t.texels;
+            const int shift = t.shift;
+            const uint32_t* pairs = reinterpret_cast<const uint32_t*>(t.table);
+            fillRows(target, top, bottom, dz, [=](uint16_t& pixel, int16_t&, int16_t, int32_t u, int32_t w) {
+                const uint32_t* pair = pairs + 2 * texels[(w << shift) + u];
+                pixel = mergePixel(pixel, pair[0], pair[1]);
+            });
+            return true;
+        }
+        default:
+            return false;
+    }
+}

@@ -1,0 +1,40 @@
+// Textured8 and Textured16: affine 8-bit texels through the colour table in
+// front of the slot's current frame, written over without a depth test.
+#include "game/render/fill_routines.h"
+#include "game/render/render_context.h"
+#include "game/render/span_rows.h"
+#include "game/render/texel_source.h"
+#include "game/world/texture_slot.h"
+
+namespace {
+
+// x, depth (unused), u, v per edge.
+SpanRow<4> spanTable[kSpanRows];
+
+}  // namespace
+
+void fillTextured(const RenderContext& rc, const VertexWork* v, int n, uint32_t trailer) {
+    const TextureSlot* slot = trailerTexture(trailer);
+    if (!slot || !slot->pixels) return;
+    const uint8_t* texels = slot->pixels;
+    const int shift = affineRowShift(*slot);
+    if (!texelsReachable(texels, shift, 1, integerBounds(v, n, 0)) || !heapHolds(texels - 512, 512, 2)) return;
+    const uint16_t* colours = reinterpret_cast<const uint16_t*>(texels - 512);
+    int top, bottom;
+    if (!walkEdges(v, n, spanTable, top, bottom)) return;
+    const int pitch = rc.framePitch / 2;
+    for (int y = top; y < bottom; ++y) {
+        const SpanRow<4>& row = spanTable[y];
+        const int left = row.left.v[0];
+        const int length = row.right.v[0] - left;
+        if (length <= 0) continue;
+        const int32_t reciprocal = kReciprocalTable[size_t(length)];
+        const uint32_t du = fixedStep(row.right.v[2] - row.left.v[2], reciprocal);
+        const uint32_t dv = fixedStep(row.right.v[3] - row.left.v[3], reciprocal);
+        uint32_t u = toFixed(row.left.v[2]);
+        uint32_t w = toFixed(row.left.v[3]);
+        uint16_t* pixel = rc.frameBuffer + y * pitch + left;
+        for (int i = 0; i < length; ++i, u += du, w += dv)
+            pixel[i] = colours[texels[(integerPart(w) << shift) + integerPart(u)]];
+    }
+}
