@@ -154,6 +154,10 @@ int main(int argc, char** argv) {
     MenuModel menu;
     startMenu(&menu, intro, options, scores, haveLast ? &last : nullptr, justPlayed ? &last : nullptr);
     if (justPlayed) menu.options.shownResult = resultStamp;
+    // A result shown before (the menu was started again by hand) is no news,
+    // and no sign of a game that failed either.
+    const bool seenBefore = haveLast && resultIsFresh(kSettingsPath, kResultsPath) && resultStamp == options.shownResult;
+    if (!intro && seenBefore) menu.gameLeftNoResult = false;
 
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "frontend: cannot open the display: %s\n", SDL_GetError());

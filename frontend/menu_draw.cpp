@@ -152,6 +152,10 @@ void drawMenu(const MenuModel& m, const uint16_t* backdrop, uint16_t* s) {
         return;
     case MenuScreen::Main:
         drawTitle(s, 60);
+        if (m.gameLeftNoResult) {
+            fillRect(s, 110, 142, 420, 24, 0, 0, 0, 128);
+            centred(s, TextSize::Small, 146, kOrange, "The last game ended without a result.");
+        }
         drawItems(m, s);
         drawHint(s, "Up/Down choose   Enter select   Esc quit   F11 full screen");
         return;

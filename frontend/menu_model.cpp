@@ -167,7 +167,9 @@ void startMenu(MenuModel* m, bool intro, const MenuOptions& options, const Score
         m->resultPlace = scoreTablePlace(m->scores, justPlayed->score);
         enter(m, MenuScreen::Result, 0);
     } else {
-        // Straight back from a game that left no result: offer to go on.
+        // Back from a game that left no result (it could not start, or
+        // stopped abnormally): say so, and offer to go on.
+        m->gameLeftNoResult = true;
         goToMain(m, m->canContinue ? MenuItemId::Continue : MenuItemId::NewGame);
     }
 }

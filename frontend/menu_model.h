@@ -41,6 +41,7 @@ struct MenuModel {
     int continueLevel = 1;
     int continueScore = 0;  // the score that level began with, tens of points
 
+    bool gameLeftNoResult = false;  // the last game ended without writing its results
     GameResult result;       // the game just played (Result screen)
     int resultPlace = -1;    // its place in the score table, -1 when it has none
     int highlightedRow = -1; // table row to highlight on the Scores screen
@@ -53,7 +54,8 @@ struct MenuModel {
 };
 
 // Sets the menu up. With `intro` the title sequence plays first; otherwise a
-// fresh `justPlayed` result (null when there is none) is shown first.
+// fresh `justPlayed` result (null when there is none) is shown first, and
+// without one the main screen says that the game left no result.
 // `lastResult` (null when there is none) offers the continue item.
 void startMenu(MenuModel* menu, bool intro, const MenuOptions& options, const ScoreTable& scores,
                const GameResult* lastResult, const GameResult* justPlayed);

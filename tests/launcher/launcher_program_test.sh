@@ -17,6 +17,12 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; echo "log:"; cat "$dir/log" 2>/dev/null; exit 1; }
 
+# In a sanitizer build, SDL's D-Bus connection (screen saver inhibition)
+# keeps memory to the end from a library it has unloaded by then, which
+# LeakSanitizer cannot tell from a leak; the launcher's own code is checked
+# for leaks by its unit tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 cp "$launcher" "$dir/launcher"
 mkdir "$dir/tidewall"
 cat > "$dir/frontend" <<'SCRIPT'

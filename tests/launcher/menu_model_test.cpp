@@ -60,8 +60,10 @@ TEST(MenuModel, ContinueStartsWhereTheLastGameEnded) {
     const GameResult last = resultOf(0, 3, 412, 250);
     MenuModel m;
     startMenu(&m, false, MenuOptions{}, ScoreTable{}, &last, nullptr);
-    // Back from a game without a fresh result, the continue item is offered first.
+    // Back from a game without a fresh result, the continue item is offered
+    // first, and the menu says the game left no result.
     EXPECT_EQ(selectedId(m), MenuItemId::Continue);
+    EXPECT_TRUE(m.gameLeftNoResult);
     EXPECT_STREQ(itemOf(m, MenuItemId::Continue).label, "Continue at level 3, 2500 points");
     menuKey(&m, MenuKey::Enter);
     ASSERT_EQ(m.outcome, MenuOutcome::StartGame);
@@ -158,6 +160,7 @@ TEST(MenuModel, IntroEndsByKeyClickOrItself) {
         }
         EXPECT_EQ(m.screen, MenuScreen::Main);
         EXPECT_EQ(m.outcome, MenuOutcome::Running);  // skipping starts nothing
+        EXPECT_FALSE(m.gameLeftNoResult);
     }
 }
 
@@ -261,7 +264,9 @@ TEST(MenuModel, ItemsFitTheScreenWithoutOverlapping) {
             EXPECT_LE(items[i].x + items[i].width, 640);
             EXPECT_GE(items[i].y, 0);
             EXPECT_LE(items[i].y + items[i].height, 448);  // the hint line lies below
-            if (i > 0) EXPECT_GE(items[i].y, items[i - 1].y + items[i - 1].height);
+            if (i > 0) {
+                EXPECT_GE(items[i].y, items[i - 1].y + items[i - 1].height);
+            }
         }
     }
 }
