@@ -27,8 +27,10 @@ LoadError loadHeightMap(const char* path) {
 }
 
 float groundHeightAt(float x, float z) {
-    const double column = double(x + 15000.0f) * 0.05;
-    const double row = double(z + 7500.0f) * 0.05;
+    // In double precision: the largest floats below x = 15000 and z = 7500
+    // then still sample column 1499 and row 749.
+    const double column = (double(x) + 15000.0) * 0.05;
+    const double row = (double(z) + 7500.0) * 0.05;
     // Truncation toward zero keeps (-1, 0) on cell 0, as the look-up always did.
     if (!(column > -1.0 && column < kHeightMapColumns && row > -1.0 && row < kHeightMapRows)) return 0.0f;
     return float(world.heightMap[int(row) * kHeightMapColumns + int(column)]) * 8.0f;

@@ -273,8 +273,8 @@ LoadError fixCommand(ModelReader& r, const char* keyword, bool reflectance, Fix 
     const int elementBytes = kind == Fix::Intensity8 ? 1 : kind == Fix::Colour16 ? 2 : 4;
     const int64_t elements = width * height;
     if (elements * elementBytes > mapBytes(width, height, bits))
-        return r.text.fail("\"%s\": %s %d is a %d-bit map; the conversion needs %d bits per texel", keyword, what,
-                           number, bits, elementBytes * 8);
+        return r.text.fail("\"%s\": %s %d has %d bits per texel; the conversion needs %d", keyword, what, number,
+                           bits, elementBytes * 8);
     for (int64_t i = 0; i < elements; ++i) {
         uint8_t* t = texels + i * elementBytes;
         switch (kind) {

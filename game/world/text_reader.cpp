@@ -43,7 +43,8 @@ int TextReader::skipSpace() {
     int c;
     do c = next();
     while (isSpace(c));
-    tokenLine = line;
+    // At the end of the file the line stays that of the last token.
+    if (c != EOF) tokenLine = line;
     return c;
 }
 
