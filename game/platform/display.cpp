@@ -81,7 +81,11 @@ bool initDisplay() {
     world.sortArea = static_cast<uint8_t*>(std::calloc(kSortAreaBytes, 1));
     world.deferredBuffer = static_cast<uint8_t*>(std::calloc(kDeferredBufferBytes, 1));
     world.heightMap = static_cast<uint8_t*>(std::calloc(kHeightMapBlockBytes, 1));
-    world.textureHeap = static_cast<uint8_t*>(std::calloc(kTextureHeapBytes, 1));
+    // The texture heap sits between two zeroed guard bands, so that the few
+    // texels a fill routine's rounding can reach past a texture at either
+    // end of the heap are still memory of the heap's own block.
+    uint8_t* heapBlock = static_cast<uint8_t*>(std::calloc(kTextureHeapBytes + 2 * kTextureHeapGuardBytes, 1));
+    world.textureHeap = heapBlock ? heapBlock + kTextureHeapGuardBytes : nullptr;
     if (!world.frameBuffer || !world.depthBuffer || !world.workArea || !world.sortArea ||
         !world.deferredBuffer || !world.heightMap || !world.textureHeap)
         return false;

@@ -14,6 +14,8 @@ constexpr int kWorkAreaBytes = 2097152;
 constexpr int kSortAreaBytes = 262144;
 constexpr int kDeferredBufferBytes = 262144;
 constexpr int kHeightMapBlockBytes = 1572864;
+// Zeroed bytes in front of and behind the TextureHeap.
+constexpr int kTextureHeapGuardBytes = 65536;
 // Offsets inside the work area.
 constexpr int kVertexWorkBytes = 32768;
 constexpr int kProjectionTableOffset = 32768;

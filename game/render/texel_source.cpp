@@ -1,6 +1,7 @@
 // Trailer references and the texture-heap check of the fill routines.
 #include "game/render/texel_source.h"
 
+#include "game/platform/display.h"
 #include "game/render/render_context.h"
 #include "game/shell/world_state.h"
 
@@ -59,13 +60,15 @@ bool texelsReachable(const uint8_t* texels, int shift, int bytesPerTexel, const 
     if (b.uMin < -kCoordinateLimit || b.uMax > kCoordinateLimit || b.vMin < -kCoordinateLimit ||
         b.vMax > kCoordinateLimit)
         return false;
-    // The edge and span steps come from rounded reciprocals: over a whole
-    // view they stray from the exact line by well under range/32 + 16.
-    const int64_t margin = ((int64_t(b.uMax - b.uMin) + (b.vMax - b.vMin)) >> 5) + 16;
-    const int64_t lowest = ((int64_t(b.vMin) - margin) << shift) + (b.uMin - margin) * bytesPerTexel;
-    const int64_t highest = ((int64_t(b.vMax) + margin) << shift) + (b.uMax + margin + 1) * bytesPerTexel;
     const intptr_t start = intptr_t(reinterpret_cast<uintptr_t>(world.textureHeap));
     const intptr_t base = intptr_t(reinterpret_cast<uintptr_t>(texels));
     if (!start || !texels || base % bytesPerTexel != 0) return false;
-    return base + lowest >= start && base + highest <= start + kTextureHeapBytes;
+    // The edge and span steps come from rounded reciprocals: across a view
+    // they stray from the vertices' range by less than range/64 + 3 texels.
+    // Whatever lies beyond the heap must fall in its guard bands.
+    const int64_t margin = ((int64_t(b.uMax - b.uMin) + (b.vMax - b.vMin)) >> 5) + 4;
+    const int64_t lowest = ((int64_t(b.vMin) - margin) << shift) + (b.uMin - margin) * bytesPerTexel;
+    const int64_t highest = ((int64_t(b.vMax) + margin) << shift) + (b.uMax + margin + 1) * bytesPerTexel;
+    return base + lowest >= start - kTextureHeapGuardBytes &&
+           base + highest <= start + kTextureHeapBytes + kTextureHeapGuardBytes;
 }

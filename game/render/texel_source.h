@@ -35,8 +35,9 @@ TexelBounds integerBounds(const VertexWork* v, int n, int first);
 // True when `bytes` bytes from p lie in the texture heap and p is aligned to
 // `alignment`.
 bool heapHolds(const uint8_t* p, size_t bytes, size_t alignment);
-// True when every texel the fill can reach for u and v within the bounds
-// lies in the texture heap: texels + (v << shift) + u x bytesPerTexel, with a
-// margin for the rounding of the interpolation. Coordinates beyond
-// +-16383 are refused so that 16.16 values cannot wrap.
+// True when every texel the fill can reach for u and v within the bounds,
+// texels + (v << shift) + u x bytesPerTexel with a margin for the rounding
+// of the interpolation, lies in the texture heap's block (the heap and its
+// guard bands). Coordinates beyond +-16383 are refused so that 16.16 values
+// cannot wrap.
 bool texelsReachable(const uint8_t* texels, int shift, int bytesPerTexel, const TexelBounds& bounds);
