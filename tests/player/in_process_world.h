@@ -1,6 +1,6 @@
 // In-process tests of the player's side: the global world back at its
 // program-start values before each test, with the display memory (allocated
-// once per test program) kept, and a reference of the random generator.
+// once per test program) kept.
 #pragma once
 
 #include <cstdint>
@@ -17,11 +17,3 @@ protected:
     void SetUp() override { resetWorld(); }
 };
 
-// The game's generator written out again from its formula, for expected values.
-struct ReferenceRandom {
-    uint32_t seed;
-    int next() {
-        seed = seed * 214013u + 2531011u;
-        return int((seed >> 16) & 0x7FFF);
-    }
-};

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "tests/player/in_process_world.h"
 
 ReferenceLevel referenceLevel(uint32_t seed, const float bargeXBefore[12]) {
     ReferenceLevel r;

@@ -4,6 +4,15 @@
 
 #include <cstdint>
 
+// The game's generator written out again from its formula.
+struct ReferenceRandom {
+    uint32_t seed;
+    int next() {
+        seed = seed * 214013u + 2531011u;
+        return int((seed >> 16) & 0x7FFF);
+    }
+};
+
 struct ReferenceLevel {
     float bargeX[12], bargeZ[12], bargeStopLine[12];  // barges 11-22
     int bargeRejections = 0;                          // candidates refused as too close
