@@ -258,3 +258,18 @@ TEST_F(Hud, TheRateLineReplacesTheScore) {
     for (int i = 0; i < 640 * 480; ++i) shown.pixels[size_t(i)] = headlessScreen()[i];
     EXPECT_EQ(firstDifference(shown, expected, 200, 440, 240, 40), "");
 }
+
+TEST_F(Hud, TheFrameLimiterKeepsPresentationsAtLeast29MillisecondsApart) {
+    world.frameLimiter = 1;
+    world.lastFrameTick = hostTickCount();
+    uint32_t previous = world.lastFrameTick;
+    for (int i = 0; i < 5; ++i) {
+        drawHud();
+        EXPECT_GE(world.lastFrameTick - previous, 29u);
+        previous = world.lastFrameTick;
+    }
+    // Off: no waiting, the tick is left alone.
+    world.frameLimiter = 0;
+    drawHud();
+    EXPECT_EQ(world.lastFrameTick, previous);
+}
