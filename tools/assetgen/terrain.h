@@ -1,0 +1,42 @@
+// The drawn terrain: square tiles that grow with the distance from the gun
+// (the camera never leaves it), split into sectors with bounding volumes,
+// textured from four nested maps with light and haze baked in. The height
+// map the game samples is taken from the same drawn surface.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model_file.h"
+#include "world_shape.h"
+#include "texture_set.h"
+
+namespace assetgen {
+
+constexpr int kHeightMapColumns = 1501, kHeightMapRows = 751;
+
+struct TerrainTile {
+    float x0, z0, x1, z1;  // clipped to the map
+    int depth;             // quadtree depth (tile size 4096 >> depth)
+    std::vector<Vec3> outline;  // counter-clockwise seen from above
+    bool drawn;
+};
+
+struct Terrain {
+    std::vector<TerrainTile> tiles;
+    std::vector<uint8_t> heightMap;  // rows of 1501 bytes, 751 rows
+    float heightAt(float x, float z) const;  // the height map's own lookup
+};
+
+Terrain buildTerrain();
+// Colour of the bare ground before light (also used for the land painted on
+// the backdrop); `slope` is 1 - the normal's height.
+Colour groundAlbedo(float x, float z, const GroundInfo& g, float slope);
+// Adds the terrain textures (slots from `firstSlot`, four of them) and the
+// sector objects.
+void addTerrain(const Terrain& terrain, ModelFile& model, TextureSet& textures, const std::vector<int>& objects,
+                int firstSlot);
+// The height map file: a 128-byte header and the grid.
+std::vector<uint8_t> heightMapFile(const Terrain& terrain);
+
+}  // namespace assetgen
