@@ -41,7 +41,9 @@ void stepLevelClock() {
     const int64_t now = hostCalendarSeconds();
     if (now == world.lastClockSecond) return;
     world.lastClockSecond = now;
-    if (world.levelTimer > 0) --world.levelTimer;
+    // Counts down, never below 0 (a negative time from a level file ends up
+    // at 0 on the first second).
+    if (--world.levelTimer < 0) world.levelTimer = 0;
 }
 
 void paceFrame() {

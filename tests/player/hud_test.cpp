@@ -235,6 +235,11 @@ TEST_F(Hud, TheLevelClockCountsCalendarSecondsDownToZero) {
     world.lastClockSecond -= 1;
     drawOnce();
     EXPECT_EQ(world.levelTimer, 0);
+    // A negative time from a level file is taken up to 0.
+    world.levelTimer = -7;
+    world.lastClockSecond -= 1;
+    drawOnce();
+    EXPECT_EQ(world.levelTimer, 0);
 }
 
 TEST_F(Hud, TheRateLineReplacesTheScore) {
