@@ -24,8 +24,10 @@ struct LevelReader {
     int32_t object = 0;
     bool slotAddressed = false;  // a command has addressed the current object
     bool ended = false;
-    int32_t ints[4] = {};  // arguments keep their previous values when malformed
-    float reals[3] = {};
+    // A malformed number leaves its variable as it was: the fields the
+    // commands set are their own variables, these two keep theirs.
+    int32_t aggressionArgs[4] = {};
+    int32_t artilleryArg = 0;
 };
 
 // The current object, for a command that writes into its slot.
@@ -56,75 +58,72 @@ LoadError objectIncCommand(LevelReader& r) {
 }
 
 LoadError visibleCommand(LevelReader& r) {
-    r.text.readInt(r.ints[0]);
     int32_t k = 0;
     if (LoadError e = currentSlot(r, "Visible", &k); !e.ok()) return e;
-    world.objects[k].visible = r.ints[0];
+    r.text.readInt(world.objects[k].visible);
     return {};
 }
 
 LoadError rotateCommand(LevelReader& r) {
-    for (float& value : r.reals) r.text.readReal(value);
     int32_t k = 0;
     if (LoadError e = currentSlot(r, "Rotate", &k); !e.ok()) return e;
-    for (int i = 0; i < 3; ++i) world.objects[k].angles[i] = r.reals[i];
+    for (float& angle : world.objects[k].angles) r.text.readReal(angle);
     return {};
 }
 
 LoadError translateCommand(LevelReader& r) {
-    for (float& value : r.reals) r.text.readReal(value);
     int32_t k = 0;
     if (LoadError e = currentSlot(r, "Translate", &k); !e.ok()) return e;
-    for (int i = 0; i < 3; ++i) world.objects[k].basePosition[i] = world.objects[k].position[i] = r.reals[i];
+    SceneObject& o = world.objects[k];
+    for (float& value : o.basePosition) r.text.readReal(value);
+    for (int i = 0; i < 3; ++i) o.position[i] = o.basePosition[i];
     return {};
 }
 
 LoadError ammoCommand(LevelReader& r) {
-    for (int i = 0; i < 3; ++i) r.text.readInt(r.ints[i]);
-    world.gunAmmo = r.ints[0];
-    world.weapon1Ammo = r.ints[1];
-    world.missiles = r.ints[2];
-    world.gunAmmoMax = float(r.ints[0]);
-    world.weapon1AmmoMax = float(r.ints[1]);
-    world.missilesMax = float(r.ints[2]);
-    world.gunAmmoCap = r.ints[0];
+    r.text.readInt(world.gunAmmo);
+    r.text.readInt(world.weapon1Ammo);
+    r.text.readInt(world.missiles);
+    world.gunAmmoMax = float(world.gunAmmo);
+    world.weapon1AmmoMax = float(world.weapon1Ammo);
+    world.missilesMax = float(world.missiles);
+    world.gunAmmoCap = world.gunAmmo;
     return {};
 }
 
 LoadError timeCommand(LevelReader& r) {
-    r.text.readInt(r.ints[0]);
-    world.levelTimer = r.ints[0];
+    r.text.readInt(world.levelTimer);
     return {};
 }
 
 LoadError aggressionCommand(LevelReader& r) {
     static constexpr int32_t kOffsets[4] = {500, 40, 50, 320};
-    for (int i = 0; i < 4; ++i) r.text.readInt(r.ints[i]);
+    for (int32_t& value : r.aggressionArgs) r.text.readInt(value);
     // Added in unsigned arithmetic: a value near the integer limit wraps
     // instead of overflowing.
-    for (int i = 0; i < 4; ++i) world.aggression[i] = int32_t(uint32_t(r.ints[i]) + uint32_t(kOffsets[i]));
+    for (int i = 0; i < 4; ++i) world.aggression[i] = int32_t(uint32_t(r.aggressionArgs[i]) + uint32_t(kOffsets[i]));
     return {};
 }
 
 LoadError reviveCommand(LevelReader& r) {
-    r.text.readInt(r.ints[0]);
     int32_t k = 0;
     if (LoadError e = currentSlot(r, "Revive", &k); !e.ok()) return e;
-    world.units[k].revive = r.ints[0];
+    r.text.readInt(world.units[k].revive);
     return {};
 }
 
 LoadError delayCommand(LevelReader& r) {
-    r.text.readInt(r.ints[0]);
     int32_t k = 0;
     if (LoadError e = currentSlot(r, "Delay", &k); !e.ok()) return e;
-    world.units[k].delay = world.units[k].delayCount = r.ints[0];
+    UnitControl& unit = world.units[k];
+    r.text.readInt(unit.delay);
+    unit.delayCount = unit.delay;
     return {};
 }
 
 LoadError artilleryCommand(LevelReader& r) {
-    r.text.readInt(r.ints[0]);
-    world.airSupportReady = r.ints[0] != 0 ? 1 : 0;
+    r.text.readInt(r.artilleryArg);
+    world.airSupportReady = r.artilleryArg != 0 ? 1 : 0;
     return {};
 }
 

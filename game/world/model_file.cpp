@@ -27,9 +27,8 @@ void selectObject(ModelReader& r, int32_t k) {
 
 SceneObject& current(ModelReader& r) { return world.objects[r.object]; }
 
-LoadError readReals(ModelReader& r, int count) {
-    for (int i = 0; i < count; ++i) r.text.readReal(r.reals[i]);
-    return {};
+void readReals(ModelReader& r, float* values, int count) {
+    for (int i = 0; i < count; ++i) r.text.readReal(values[i]);
 }
 
 LoadError polyTypeCommand(ModelReader& r) {
@@ -40,18 +39,19 @@ LoadError polyTypeCommand(ModelReader& r) {
 }
 
 LoadError colorCommand(ModelReader& r) {
-    for (int i = 0; i < 4; ++i) r.text.readInt(r.ints[i]);
+    for (int32_t& value : r.colourArgs) r.text.readInt(value);
     uint32_t colour = 0;
-    for (int i = 0; i < 4; ++i) colour = colour * 256 + uint32_t(r.ints[i]);
+    for (int32_t value : r.colourArgs) colour = colour * 256 + uint32_t(value);
     r.colour = colour;
     r.colourSet = true;
     return {};
 }
 
 LoadError objectCommand(ModelReader& r) {
-    r.text.readInt(r.number);
-    if (r.number < 0) return r.text.fail("\"Object\" %d is below 0", r.number);
-    selectObject(r, r.number > kObjectCount - 1 ? kObjectCount - 1 : r.number);
+    int32_t k = r.object;  // a malformed number selects the current object again
+    r.text.readInt(k);
+    if (k < 0) return r.text.fail("\"Object\" %d is below 0", k);
+    selectObject(r, k > kObjectCount - 1 ? kObjectCount - 1 : k);
     return {};
 }
 
@@ -61,26 +61,24 @@ LoadError objectIncCommand(ModelReader& r) {
 }
 
 LoadError rotateCommand(ModelReader& r) {
-    readReals(r, 3);
-    for (int i = 0; i < 3; ++i) current(r).angles[i] = r.reals[i];
+    readReals(r, current(r).angles, 3);
     return {};
 }
 
 LoadError translateCommand(ModelReader& r) {
-    readReals(r, 3);
-    for (int i = 0; i < 3; ++i) current(r).basePosition[i] = current(r).position[i] = r.reals[i];
+    SceneObject& o = current(r);
+    readReals(r, o.basePosition, 3);
+    for (int i = 0; i < 3; ++i) o.position[i] = o.basePosition[i];
     return {};
 }
 
 LoadError rotateIncCommand(ModelReader& r) {
-    readReals(r, 3);
-    for (int i = 0; i < 3; ++i) current(r).angleRates[i] = r.reals[i];
+    readReals(r, current(r).angleRates, 3);
     return {};
 }
 
 LoadError visibleCommand(ModelReader& r) {
-    r.text.readInt(r.number);
-    current(r).visible = r.number;
+    r.text.readInt(current(r).visible);
     return {};
 }
 
@@ -96,17 +94,17 @@ LoadError backupCommand(ModelReader& r) {
 
 // The object whose lists "Instance", "InstanceBackup" and "Copy" take must
 // have been defined already.
-LoadError sourceObject(ModelReader& r, const char* keyword, bool relative, int32_t* k) {
-    r.text.readInt(r.number);
-    if (LoadError e = resolveObject(r, keyword, r.number, relative, k); !e.ok()) return e;
+LoadError sourceObject(ModelReader& r, const char* keyword, int32_t& argument, bool relative, int32_t* k) {
+    r.text.readInt(argument);
+    if (LoadError e = resolveObject(r, keyword, argument, relative, k); !e.ok()) return e;
     if (!world.objects[*k].shape)
-        return r.text.fail("\"%s\" %d: object %d has no polygon list yet", keyword, r.number, *k);
+        return r.text.fail("\"%s\" %d: object %d has no polygon list yet", keyword, argument, *k);
     return {};
 }
 
 LoadError instanceCommand(ModelReader& r) {
     int32_t k = 0;
-    if (LoadError e = sourceObject(r, "Instance", true, &k); !e.ok()) return e;
+    if (LoadError e = sourceObject(r, "Instance", r.instanceArg, true, &k); !e.ok()) return e;
     current(r).shape = world.objects[k].shape;
     current(r).backupShape = world.objects[k].backupShape;
     return {};
@@ -114,34 +112,36 @@ LoadError instanceCommand(ModelReader& r) {
 
 LoadError instanceBackupCommand(ModelReader& r) {
     int32_t k = 0;
-    if (LoadError e = sourceObject(r, "InstanceBackup", false, &k); !e.ok()) return e;
+    if (LoadError e = sourceObject(r, "InstanceBackup", r.instanceBackupArg, false, &k); !e.ok()) return e;
     current(r).backupShape = world.objects[k].shape;
     return {};
 }
 
 LoadError linkCommand(ModelReader& r) {
-    r.text.readInt(r.number);
+    r.text.readInt(r.linkArg);
     int32_t k = 0;
-    if (LoadError e = resolveObject(r, "Link", r.number, true, &k); !e.ok()) return e;
+    if (LoadError e = resolveObject(r, "Link", r.linkArg, true, &k); !e.ok()) return e;
     current(r).link = k;
     return {};
 }
 
 LoadError bboxCommand(ModelReader& r) {
-    readReals(r, 8);
+    readReals(r, r.bboxArgs, 8);
     float* corners = world.units[r.object].bboxCorners;
     for (int i = 0; i < 8; ++i) {
-        corners[i] = r.reals[i] * r.scale;
-        if (!std::isfinite(corners[i])) return r.text.fail("\"BBox\" value %g x scale %g is too large", double(r.reals[i]), double(r.scale));
+        corners[i] = r.bboxArgs[i] * r.scale;
+        if (!std::isfinite(corners[i]))
+            return r.text.fail("\"BBox\" value %g x scale %g is too large", double(r.bboxArgs[i]), double(r.scale));
     }
     return {};
 }
 
 LoadError textureNumberCommand(ModelReader& r, const char* keyword, int32_t* state) {
-    r.text.readInt(r.number);
-    if (r.number < 0 || r.number >= kTextureSlotCount)
-        return r.text.fail("\"%s\" %d is outside 0..%d", keyword, r.number, kTextureSlotCount - 1);
-    *state = r.number;
+    int32_t number = *state;  // a malformed number keeps the current one
+    r.text.readInt(number);
+    if (number < 0 || number >= kTextureSlotCount)
+        return r.text.fail("\"%s\" %d is outside 0..%d", keyword, number, kTextureSlotCount - 1);
+    *state = number;
     return {};
 }
 

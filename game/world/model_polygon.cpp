@@ -24,10 +24,10 @@ bool usesTexture(PolyFamily family) {
 // x y z of one vertex, multiplied by scale.
 LoadError readPoint(ModelReader& r, uint32_t* out) {
     for (int i = 0; i < 3; ++i) {
-        r.text.readReal(r.reals[i]);
-        const float value = r.reals[i] * r.scale;
+        r.text.readReal(r.point[i]);
+        const float value = r.point[i] * r.scale;
         if (!std::isfinite(value))
-            return r.text.fail("coordinate %g x scale %g is too large", double(r.reals[i]), double(r.scale));
+            return r.text.fail("coordinate %g x scale %g is too large", double(r.point[i]), double(r.scale));
         out[i] = floatWord(value);
     }
     return {};
@@ -35,9 +35,9 @@ LoadError readPoint(ModelReader& r, uint32_t* out) {
 
 // u v as integer texel coordinates, stored as (v << 16) | u.
 LoadError readUv(ModelReader& r, uint32_t* out) {
-    r.text.readInt(r.ints[0]);
-    r.text.readInt(r.ints[1]);
-    const int32_t u = r.ints[0], v = r.ints[1];
+    r.text.readInt(r.texel[0]);
+    r.text.readInt(r.texel[1]);
+    const int32_t u = r.texel[0], v = r.texel[1];
     if (u < 0 || u > 0xFFFF || v < 0 || v > 0xFFFF)
         return r.text.fail("texel coordinates (%d, %d) are outside 0..65535", u, v);
     *out = uint32_t(v) << 16 | uint32_t(u);
@@ -46,7 +46,7 @@ LoadError readUv(ModelReader& r, uint32_t* out) {
 
 // nx ny nz scaled to length 125.
 LoadError readNormal(ModelReader& r, uint32_t* out) {
-    float* n = r.reals + 3;
+    float* n = r.normal;
     for (int i = 0; i < 3; ++i) r.text.readReal(n[i]);
     const float squared = n[0] * n[0] + n[1] * n[1] + n[2] * n[2];
     if (!(squared > 0.0f) || !std::isfinite(squared))
@@ -61,9 +61,9 @@ LoadError readVertex(ModelReader& r, PolyFamily family, int i, uint32_t* coordin
     if (family == PolyFamily::Compact) {
         // Integers, not scaled, as 16-bit halves two to a word, low half first.
         for (int c = 0; c < 3; ++c) {
-            r.text.readInt(r.ints[2 + c]);
+            r.text.readInt(r.compactPoint[c]);
             const int half = 3 * i + c;
-            const uint32_t value = uint16_t(r.ints[2 + c]);
+            const uint32_t value = uint16_t(r.compactPoint[c]);
             uint32_t& word = coordinates[half / 2];
             word = half % 2 == 0 ? (word & 0xFFFF0000u) | value : (word & 0xFFFFu) | value << 16;
         }
@@ -72,21 +72,21 @@ LoadError readVertex(ModelReader& r, PolyFamily family, int i, uint32_t* coordin
     if (LoadError e = readPoint(r, coordinates + 3 * i); !e.ok()) return e;
     switch (family) {
         case PolyFamily::Smooth:
-            r.text.readInt(r.ints[4]);
-            if (r.ints[4] < 0 || r.ints[4] > 255) return r.text.fail("shade %d is outside 0..255", r.ints[4]);
-            data[i] = uint32_t(r.ints[4]);
+            r.text.readInt(r.shade);
+            if (r.shade < 0 || r.shade > 255) return r.text.fail("shade %d is outside 0..255", r.shade);
+            data[i] = uint32_t(r.shade);
             return {};
         case PolyFamily::Textured: return readUv(r, data + i);
         case PolyFamily::TexturedShade:
             if (LoadError e = readUv(r, data + i); !e.ok()) return e;
-            r.text.readInt(r.ints[4]);  // the shade is read and discarded
+            r.text.readInt(r.discardedShade);
             return {};
         case PolyFamily::Perspective:
             // Reals, not scaled.
-            r.text.readReal(r.reals[6]);
-            r.text.readReal(r.reals[7]);
-            data[2 * i] = floatWord(r.reals[6]);
-            data[2 * i + 1] = floatWord(r.reals[7]);
+            r.text.readReal(r.texelReal[0]);
+            r.text.readReal(r.texelReal[1]);
+            data[2 * i] = floatWord(r.texelReal[0]);
+            data[2 * i + 1] = floatWord(r.texelReal[1]);
             return {};
         case PolyFamily::Reflective: return readNormal(r, data + 3 * i);
         case PolyFamily::Lit:
@@ -108,11 +108,11 @@ LoadError refuseGeometryBehindTheEnd(ModelReader& r, const char* keyword) {
 }  // namespace
 
 LoadError commandPolygon(ModelReader& r) {
-    r.text.readInt(r.count);
+    r.text.readInt(r.vertexCount);
     if (LoadError e = refuseGeometryBehindTheEnd(r, "Polygon"); !e.ok()) return e;
     if (!r.polyType) return r.text.fail("\"Polygon\" before any \"PolyType\"");
     const PolyFamily family = r.polyType->family;
-    const int n = r.count;
+    const int n = r.vertexCount;
     if (n < 1 || n > kMaxPolygonVertices)
         return r.text.fail("vertex count %d is outside 1..%d", n, kMaxPolygonVertices);
     if (family == PolyFamily::Compact && n != 3 && n != 4)
@@ -138,12 +138,12 @@ LoadError commandPolygon(ModelReader& r) {
 }
 
 LoadError commandCopy(ModelReader& r) {
-    r.text.readInt(r.number);
+    r.text.readInt(r.copyArg);
     if (LoadError e = refuseGeometryBehindTheEnd(r, "Copy"); !e.ok()) return e;
     int32_t k = 0;
-    if (LoadError e = resolveObject(r, "Copy", r.number, true, &k); !e.ok()) return e;
+    if (LoadError e = resolveObject(r, "Copy", r.copyArg, true, &k); !e.ok()) return e;
     const uint32_t* source = world.objects[k].shape;
-    if (!source) return r.text.fail("\"Copy\" %d: object %d has no polygon list yet", r.number, k);
+    if (!source) return r.text.fail("\"Copy\" %d: object %d has no polygon list yet", r.copyArg, k);
     // Records up to the list's end word; the walk never passes the records
     // that stood before this copy began (a copy of the current object).
     const uint32_t* stop = world.shapeStreamCursor;

@@ -20,12 +20,22 @@ struct ModelReader {
     bool texturesStarted = false;  // the stream's end word went in front of the first map
     bool ended = false;            // "End" was read
 
-    // Command arguments. A malformed number leaves the previous value of its
-    // variable in place, so the values live as long as the reader.
-    int32_t count = 0;
-    int32_t number = 0, number2 = 0;
-    int32_t ints[5] = {};
-    float reals[8] = {};
+    // Command arguments. A malformed number leaves its variable as it was, so
+    // every argument keeps its own variable for as long as the reader runs;
+    // where an argument sets a field directly, the field is the variable.
+    int32_t vertexCount = 0;  // "Polygon" n
+    float point[3] = {};
+    int32_t compactPoint[3] = {};
+    int32_t texel[2] = {};
+    float texelReal[2] = {};
+    float normal[3] = {};
+    int32_t shade = 0, discardedShade = 0;
+    int32_t colourArgs[4] = {};
+    float bboxArgs[8] = {};
+    int32_t linkArg = 0, instanceArg = 0, instanceBackupArg = 0, copyArg = 0;
+    int32_t mapArgs[4] = {};  // slot, bits, width, height
+    int32_t animatedArgs[3] = {};
+    int32_t instanceTxtrArgs[2] = {}, instanceRfctArgs[2] = {};
 };
 
 // Object commands, polygon commands and texture commands: each reads its

@@ -77,11 +77,11 @@ struct MapArguments {
 // file s b w h, checked; `reflectance` allows only 8, 16 and 32 bits.
 LoadError readMapArguments(ModelReader& r, const char* keyword, bool reflectance, MapArguments& a) {
     if (LoadError e = readFileName(r, keyword, a.file); !e.ok()) return e;
-    for (int i = 0; i < 4; ++i) r.text.readInt(r.ints[i]);
-    a.slot = r.ints[0];
-    a.bits = r.ints[1];
-    a.width = r.ints[2];
-    a.height = r.ints[3];
+    for (int32_t& value : r.mapArgs) r.text.readInt(value);
+    a.slot = r.mapArgs[0];
+    a.bits = r.mapArgs[1];
+    a.width = r.mapArgs[2];
+    a.height = r.mapArgs[3];
     if (LoadError e = startTextures(r); !e.ok()) return e;
     if (LoadError e = checkSlot(r, keyword, a.slot); !e.ok()) return e;
     const bool bitsKnown = reflectance ? a.bits == 8 || a.bits == 16 || a.bits == 32
@@ -144,31 +144,33 @@ LoadError reflectanceMapCommand(ModelReader& r) {
 }
 
 LoadError animatedCommand(ModelReader& r) {
-    for (int i = 0; i < 3; ++i) r.text.readInt(r.ints[i]);
-    if (LoadError e = checkSlot(r, "Animated", r.ints[0]); !e.ok()) return e;
-    r.texture = r.ints[0];
+    int32_t* a = r.animatedArgs;
+    for (int i = 0; i < 3; ++i) r.text.readInt(a[i]);
+    if (LoadError e = checkSlot(r, "Animated", a[0]); !e.ok()) return e;
+    r.texture = a[0];
     TextureSlot& slot = world.textures[r.texture];
-    slot.frameStride = r.ints[1];
+    slot.frameStride = a[1];
     slot.frame = 0;
-    slot.frameLimit = uint16_t(r.ints[2]);
+    slot.frameLimit = uint16_t(a[2]);
     return {};
 }
 
-LoadError instancePair(ModelReader& r, const char* keyword, TextureSlot** destination, const TextureSlot** source) {
-    r.text.readInt(r.ints[0]);
-    r.text.readInt(r.ints[1]);
-    if (LoadError e = checkSlot(r, keyword, r.ints[0]); !e.ok()) return e;
-    if (LoadError e = checkSlot(r, keyword, r.ints[1]); !e.ok()) return e;
-    r.texture = r.ints[0];
-    *destination = &world.textures[r.ints[0]];
-    *source = &world.textures[r.ints[1]];
+LoadError instancePair(ModelReader& r, const char* keyword, int32_t (&args)[2], TextureSlot** destination,
+                       const TextureSlot** source) {
+    r.text.readInt(args[0]);
+    r.text.readInt(args[1]);
+    if (LoadError e = checkSlot(r, keyword, args[0]); !e.ok()) return e;
+    if (LoadError e = checkSlot(r, keyword, args[1]); !e.ok()) return e;
+    r.texture = args[0];
+    *destination = &world.textures[args[0]];
+    *source = &world.textures[args[1]];
     return {};
 }
 
 LoadError instanceTxtrCommand(ModelReader& r) {
     TextureSlot* d;
     const TextureSlot* s;
-    if (LoadError e = instancePair(r, "InstanceTxtr", &d, &s); !e.ok()) return e;
+    if (LoadError e = instancePair(r, "InstanceTxtr", r.instanceTxtrArgs, &d, &s); !e.ok()) return e;
     d->base = s->base;
     d->pixels = s->pixels;
     d->rowSize = s->rowSize;
@@ -184,7 +186,7 @@ LoadError instanceTxtrCommand(ModelReader& r) {
 LoadError instanceRfctCommand(ModelReader& r) {
     TextureSlot* d;
     const TextureSlot* s;
-    if (LoadError e = instancePair(r, "InstanceRfct", &d, &s); !e.ok()) return e;
+    if (LoadError e = instancePair(r, "InstanceRfct", r.instanceRfctArgs, &d, &s); !e.ok()) return e;
     d->reflectancePixels = s->reflectancePixels;
     d->reflectanceRow = s->reflectanceRow;
     d->reflectanceBits = s->reflectanceBits;

@@ -114,6 +114,9 @@ TEST(WorldRunner, BadDataIsRefusedWithOneLineBeforeTheFirstFrame) {
 
 TEST(WorldRunner, GeneratedDataLoadsInBothLayouts) {
     if (!generatedDataPresent()) GTEST_SKIP() << "no generated data set in the build";
+    for (const char* name : {"ShapeData2", "HMap1501x751C.hmap", "Level_01"})
+        if (!fileExists(std::string(TIDEWALL_GENERATED_DATA) + "/" + name))
+            GTEST_SKIP() << "the generated data set has no " << name << " yet";
     for (bool rgb555 : {false, true}) {
         TempDir dir;
         linkGeneratedData(dir);
