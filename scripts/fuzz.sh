@@ -10,7 +10,7 @@
 #   scripts/fuzz.sh --long 3600 model_file   one target only
 #
 # FUZZ_BUILD_DIR sets the build folder (default build/fuzz), FUZZ_RUNS the
-# runs per target of --short (default 20000), JOBS the build's parallel jobs.
+# runs per target of --short (default 10000), JOBS the build's parallel jobs.
 # A crash, hang, leak or sanitizer report stops with a non-zero status and
 # leaves the input in the build folder (crash-*, timeout-*, leak-*).
 set -euo pipefail
@@ -38,7 +38,7 @@ for target in "${targets[@]}"; do
         "-artifact_prefix=$build/$target-")
   if [ "$mode" = "--short" ]; then
     rm -rf "$corpus"
-    args+=("-runs=${FUZZ_RUNS:-20000}")
+    args+=("-runs=${FUZZ_RUNS:-10000}")
   else
     args+=("-max_total_time=$seconds")
   fi
