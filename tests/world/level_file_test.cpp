@@ -88,6 +88,14 @@ TEST_F(WorldData, LevelValuesAndWhatEachLevelClears) {
     EXPECT_EQ(world.levelTimer, 240);
     EXPECT_EQ(world.aggression[3], -80);
 
+    // A malformed number keeps the value in place; the reader stops in front
+    // of it, so the following numbers fail too and the rest is skipped.
+    expectLoaded(loadLevelText(6, "Ammo 300 x 2 End"));
+    EXPECT_EQ(world.gunAmmo, 300);
+    EXPECT_EQ(world.weapon1Ammo, 20);
+    EXPECT_EQ(world.missiles, 6);
+    EXPECT_EQ(world.gunAmmoCap, 300);
+
     expectLoaded(loadLevelText(6, "Artillery 1 End"));
     EXPECT_EQ(world.airSupportReady, 1);
     expectLoaded(loadLevelText(6, "End"));
