@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,7 @@ class ModelFile {
 public:
     ModelObject& add(int number, const std::string& note = "");
     ModelObject* find(int number);
-    const std::vector<ModelObject>& objects() const { return objects_; }
+    const std::deque<ModelObject>& objects() const { return objects_; }
 
     // Bytes that the polygon lists occupy in the shape arena (records, end
     // words, and the two end-of-stream words).
@@ -82,7 +83,7 @@ public:
     std::string text(const TextureSet& textures) const;
 
 private:
-    std::vector<ModelObject> objects_;
+    std::deque<ModelObject> objects_;  // stable references while objects are added
 };
 
 }  // namespace assetgen

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -56,7 +57,7 @@ public:
 
     bool defined(int slot) const;
     const TextureDef* find(int slot) const;  // the loaded definition or the one an instance copies
-    const std::vector<TextureDef>& all() const { return defs_; }
+    const std::deque<TextureDef>& all() const { return defs_; }
     size_t heapBytes() const;
     std::string commands() const;
     // File name to bytes of every texel and colour-table file.
@@ -65,7 +66,7 @@ public:
 private:
     TextureDef& add(int slot);
     void claim(int slot);
-    std::vector<TextureDef> defs_;
+    std::deque<TextureDef> defs_;
     std::map<int, int> instanceOf_;  // instance slot -> source slot
     std::array<bool, kTextureSlots> used_{};
 };

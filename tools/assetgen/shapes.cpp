@@ -1,0 +1,106 @@
+// Extrusions, collision shapes and shadow lists.
+#include "shapes.h"
+
+#include "data_set.h"
+
+namespace assetgen {
+
+void extrudeX(Mesh& mesh, const std::vector<std::pair<float, float>>& zy, float x0, float x1, const Material* capMat,
+              const Material* bandMat, bool caps) {
+    float cz = 0, cy = 0;
+    for (auto& p : zy) {
+        cz += p.first;
+        cy += p.second;
+    }
+    cz /= float(zy.size());
+    cy /= float(zy.size());
+    if (caps) {
+        std::vector<Vec3> a, b;
+        for (auto& p : zy) {
+            a.push_back({x0, p.second, p.first});
+            b.push_back({x1, p.second, p.first});
+        }
+        mesh.face(a, capMat, {-1, 0, 0});
+        mesh.face(b, capMat, {1, 0, 0});
+    }
+    for (size_t i = 0; i < zy.size(); ++i) {
+        auto p = zy[i], q = zy[(i + 1) % zy.size()];
+        Vec3 out{0, (p.second + q.second) / 2 - cy, (p.first + q.first) / 2 - cz};
+        mesh.face({{x0, p.second, p.first}, {x1, p.second, p.first}, {x1, q.second, q.first}, {x0, q.second, q.first}},
+                  bandMat, out);
+    }
+}
+
+void extrudeZ(Mesh& mesh, const std::vector<std::pair<float, float>>& xy, float z0, float z1, const Material* capMat,
+              const Material* bandMat, bool caps) {
+    float cx = 0, cy = 0;
+    for (auto& p : xy) {
+        cx += p.first;
+        cy += p.second;
+    }
+    cx /= float(xy.size());
+    cy /= float(xy.size());
+    if (caps) {
+        std::vector<Vec3> a, b;
+        for (auto& p : xy) {
+            a.push_back({p.first, p.second, z0});
+            b.push_back({p.first, p.second, z1});
+        }
+        mesh.face(a, capMat, {0, 0, z0 < z1 ? -1.0f : 1.0f});
+        mesh.face(b, capMat, {0, 0, z0 < z1 ? 1.0f : -1.0f});
+    }
+    for (size_t i = 0; i < xy.size(); ++i) {
+        auto p = xy[i], q = xy[(i + 1) % xy.size()];
+        Vec3 out{(p.first + q.first) / 2 - cx, (p.second + q.second) / 2 - cy, 0};
+        mesh.face({{p.first, p.second, z0}, {p.first, p.second, z1}, {q.first, q.second, z1}, {q.first, q.second, z0}},
+                  bandMat, out);
+    }
+}
+
+void CollisionShape::box(int part, Vec3 lo, Vec3 hi) {
+    if (int(parts.size()) <= part) parts.resize(size_t(part) + 1);
+    auto& P = parts[size_t(part)];
+    P.push_back({{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, lo.y, hi.z}, {lo.x, lo.y, hi.z}});
+    P.push_back({{lo.x, hi.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}});
+    P.push_back({{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z}});
+    P.push_back({{lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}});
+    P.push_back({{lo.x, lo.y, lo.z}, {lo.x, hi.y, lo.z}, {lo.x, hi.y, hi.z}, {lo.x, lo.y, hi.z}});
+    P.push_back({{hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, hi.y, hi.z}, {hi.x, lo.y, hi.z}});
+}
+
+void CollisionShape::prismZ(int part, const std::vector<std::pair<float, float>>& xy, float z0, float z1) {
+    if (int(parts.size()) <= part) parts.resize(size_t(part) + 1);
+    auto& P = parts[size_t(part)];
+    std::vector<Vec3> a, b;
+    for (auto& p : xy) {
+        a.push_back({p.first, p.second, z0});
+        b.push_back({p.first, p.second, z1});
+    }
+    P.push_back(a);
+    P.push_back(b);
+    for (size_t i = 0; i < xy.size(); ++i) {
+        auto p = xy[i], q = xy[(i + 1) % xy.size()];
+        P.push_back({{p.first, p.second, z0}, {p.first, p.second, z1}, {q.first, q.second, z1}, {q.first, q.second, z0}});
+    }
+}
+
+PolyList shadowList(float halfX, float halfZ, int nx, int nz) {
+    PolyList out;
+    for (int j = 0; j < nz; ++j)
+        for (int i = 0; i < nx; ++i) {
+            float x0 = -halfX + 2 * halfX * i / nx, x1 = -halfX + 2 * halfX * (i + 1) / nx;
+            float z0 = -halfZ + 2 * halfZ * j / nz, z1 = -halfZ + 2 * halfZ * (j + 1) / nz;
+            auto u = [&](float x) { return int(std::lround((x + halfX) / (2 * halfX) * 63)); };
+            auto v = [&](float z) { return int(std::lround((z + halfZ) / (2 * halfZ) * 63)); };
+            Poly p;
+            p.type = PolyType::SortDarken8X;
+            p.texture = slot::kShadow;
+            // Counter-clockwise seen from above.
+            p.v = {{x0, 0, z0}, {x0, 0, z1}, {x1, 0, z1}, {x1, 0, z0}};
+            p.uv = {{u(x0), v(z0)}, {u(x0), v(z1)}, {u(x1), v(z1)}, {u(x1), v(z0)}};
+            out.push_back(p);
+        }
+    return out;
+}
+
+}  // namespace assetgen
