@@ -9,6 +9,9 @@
 #include "game/render/span_rows.h"
 #include "game/shell/world_state.h"
 
+static_assert(2 * kVertexWorkCapacity * sizeof(VertexWork) <= size_t(kVertexWorkBytes),
+              "two vertex buffers fit the vertex work area");
+
 namespace {
 
 enum class ObjectResult { kNextObject, kEndWalk, kEndScene };
@@ -42,10 +45,12 @@ RecordResult drawRecord(const RenderContext& rc, const ViewTransform& t, const u
 // Draws one object's polygon list. Records must lie in the work area, whose
 // end bounds the walk.
 ObjectResult drawObject(const RenderContext& rc, const SceneObject& object) {
-    const uint32_t* areaStart = reinterpret_cast<const uint32_t*>(rc.vertexWork);
-    const uint32_t* areaEnd = areaStart + kWorkAreaBytes / 4;
+    const uintptr_t areaStart = reinterpret_cast<uintptr_t>(rc.vertexWork);
+    const uintptr_t shape = reinterpret_cast<uintptr_t>(object.shape);
+    if (!object.shape || shape < areaStart || shape >= areaStart + kWorkAreaBytes || shape % 4 != 0)
+        return ObjectResult::kNextObject;
     const uint32_t* record = object.shape;
-    if (!record || record < areaStart || record >= areaEnd) return ObjectResult::kNextObject;
+    const uint32_t* areaEnd = record + (areaStart + kWorkAreaBytes - shape) / 4;
     ViewTransform t;
     for (int i = 0; i < 9; ++i) t.m[i] = object.matrix[i];
     for (int i = 0; i < 3; ++i) t.p[i] = object.position[i];

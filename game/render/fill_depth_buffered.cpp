@@ -26,8 +26,8 @@ void fillRows(const FillTarget& target, int top, int bottom, uint32_t depthStep,
         const int length = row.right.v[0] - left;
         if (length <= 0) continue;
         const int32_t reciprocal = kReciprocalTable[size_t(length)];
-        const uint32_t du = fixedStep(row.right.v[2] - row.left.v[2], reciprocal);
-        const uint32_t dv = fixedStep(row.right.v[3] - row.left.v[3], reciprocal);
+        const uint32_t du = fixedStep(difference(row.right.v[2], row.left.v[2]), reciprocal);
+        const uint32_t dv = fixedStep(difference(row.right.v[3], row.left.v[3]), reciprocal);
         uint32_t z = toFixed(row.left.v[1]);
         uint32_t u = toFixed(row.left.v[2]);
         uint32_t v = toFixed(row.left.v[3]);
@@ -67,30 +67,44 @@ Texture resolve(const VertexWork* v, int n, uint32_t trailer, int bytesPerTexel,
 }  // namespace
 
 bool fillDepthBuffered(const RenderContext& rc, const VertexWork* v, int n, uint8_t filler, uint32_t trailer) {
-    if (filler == kFillNothing) return true;
+    // What each filler reads: bytes per texel, and the table in front of the
+    // first frame (a colour table, or the merge pairs).
+    int bytesPerTexel = 1;
+    size_t tableBytes = 0;
+    switch (filler) {
+        case kFillNothing: return true;
+        case kFillPalette:
+        case kFillPaletteKeyed: tableBytes = 512; break;
+        case kFillTranslucent32: bytesPerTexel = 4; break;
+        case kFillDarken:
+        case kFillLighten: break;
+        case kFillMerge: tableBytes = 2048; break;
+        default: {
+            // No routine: reaching it with a polygon that has rows ends the
+            // frame's drawing.
+            int top, bottom;
+            return !walkEdges(v, n, spanTable, top, bottom);
+        }
+    }
+    const Texture t = resolve(v, n, trailer, bytesPerTexel, tableBytes);
+    if (!t.texels) return true;
     int top, bottom;
     if (!walkEdges(v, n, spanTable, top, bottom)) return true;
     const FillTarget target{rc.frameBuffer, rc.depthBuffer, rc.framePitch / 2};
     const uint32_t dz = middleRowDepthStep(spanTable, top, bottom);
+    const uint8_t* texels = t.texels;
+    const int shift = t.shift;
 
     switch (filler) {
         case kFillPalette: {
-            const Texture t = resolve(v, n, trailer, 1, 512);
-            if (!t.texels) return true;
-            const uint8_t* texels = t.texels;
-            const int shift = t.shift;
             const uint16_t* colours = reinterpret_cast<const uint16_t*>(t.table);
             fillRows(target, top, bottom, dz, [=](uint16_t& pixel, int16_t& depth, int16_t z, int32_t u, int32_t w) {
                 depth = z;
                 pixel = colours[texels[(w << shift) + u]];
             });
-            return true;
+            break;
         }
         case kFillPaletteKeyed: {
-            const Texture t = resolve(v, n, trailer, 1, 512);
-            if (!t.texels) return true;
-            const uint8_t* texels = t.texels;
-            const int shift = t.shift;
             const uint16_t* colours = reinterpret_cast<const uint16_t*>(t.table);
             fillRows(target, top, bottom, dz, [=](uint16_t& pixel, int16_t& depth, int16_t z, int32_t u, int32_t w) {
                 const uint16_t colour = colours[texels[(w << shift) + u]];
@@ -98,51 +112,34 @@ bool fillDepthBuffered(const RenderContext& rc, const VertexWork* v, int n, uint
                 depth = z;
                 pixel = colour;
             });
-            return true;
+            break;
         }
         case kFillTranslucent32: {
-            const Texture t = resolve(v, n, trailer, 4, 0);
-            if (!t.texels) return true;
-            const uint32_t* texels = reinterpret_cast<const uint32_t*>(t.texels);
-            const int shift = t.shift - 2;  // in 32-bit texels
+            const uint32_t* texels32 = reinterpret_cast<const uint32_t*>(texels);
+            const int shift32 = shift - 2;  // rows counted in 32-bit texels
             fillRows(target, top, bottom, dz, [=](uint16_t& pixel, int16_t&, int16_t, int32_t u, int32_t w) {
-                pixel = translucentPixel(pixel, texels[(w << shift) + u]);
+                pixel = translucentPixel(pixel, texels32[(w << shift32) + u]);
             });
-            return true;
+            break;
         }
-        case kFillDarken: {
-            const Texture t = resolve(v, n, trailer, 1, 0);
-            if (!t.texels) return true;
-            const uint8_t* texels = t.texels;
-            const int shift = t.shift;
+        case kFillDarken:
             fillRows(target, top, bottom, dz, [=](uint16_t& pixel, int16_t&, int16_t, int32_t u, int32_t w) {
                 pixel = scalePixel(pixel, texels[(w << shift) + u], kSpreadMask);
             });
-            return true;
-        }
-        case kFillLighten: {
-            const Texture t = resolve(v, n, trailer, 1, 0);
-            if (!t.texels) return true;
-            const uint8_t* texels = t.texels;
-            const int shift = t.shift;
+            break;
+        case kFillLighten:
             fillRows(target, top, bottom, dz, [=](uint16_t& pixel, int16_t&, int16_t, int32_t u, int32_t w) {
                 pixel = lightenPixel(pixel, texels[(w << shift) + u]);
             });
-            return true;
-        }
+            break;
         case kFillMerge: {
-            const Texture t = resolve(v, n, trailer, 1, 2048);
-            if (!t.texels) return true;
-            const uint8_t* texels = t.texels;
-            const int shift = t.shift;
             const uint32_t* pairs = reinterpret_cast<const uint32_t*>(t.table);
             fillRows(target, top, bottom, dz, [=](uint16_t& pixel, int16_t&, int16_t, int32_t u, int32_t w) {
                 const uint32_t* pair = pairs + 2 * texels[(w << shift) + u];
                 pixel = mergePixel(pixel, pair[0], pair[1]);
             });
-            return true;
+            break;
         }
-        default:
-            return false;
     }
+    return true;
 }

@@ -38,7 +38,7 @@ void fillLightMap(const RenderContext& rc, const VertexWork* v, int n, uint32_t 
         const int32_t reciprocal = kReciprocalTable[size_t(length)];
         uint32_t step[4], value[4];
         for (int k = 0; k < 4; ++k) {
-            step[k] = fixedStep(row.right.v[k + 2] - row.left.v[k + 2], reciprocal);
+            step[k] = fixedStep(difference(row.right.v[k + 2], row.left.v[k + 2]), reciprocal);
             value[k] = toFixed(row.left.v[k + 2]);
         }
         uint32_t z = toFixed(row.left.v[1]);

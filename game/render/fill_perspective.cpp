@@ -37,7 +37,7 @@ bool walkPerspectiveEdges(const VertexWork* vertices, int n, int& top, int& bott
         const VertexWork& lower = down ? b : a;
         const size_t rows = size_t(lower.sy - upper.sy);
         uint32_t x = toFixed(upper.sx);
-        const uint32_t dx = fixedStep(lower.sx - upper.sx, kReciprocalTable[rows]);
+        const uint32_t dx = fixedStep(difference(lower.sx, upper.sx), kReciprocalTable[rows]);
         const float r = kRealReciprocalTable[rows];
         float f[3], df[3];
         for (int k = 0; k < 3; ++k) {

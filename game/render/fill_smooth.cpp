@@ -24,7 +24,7 @@ void fillSmooth(const RenderContext& rc, const VertexWork* v, int n, uint32_t tr
         const int left = row.left.v[0];
         const int length = row.right.v[0] - left;
         if (length <= 0) continue;
-        const uint32_t ds = fixedStep(row.right.v[2] - row.left.v[2], kReciprocalTable[size_t(length)]);
+        const uint32_t ds = fixedStep(difference(row.right.v[2], row.left.v[2]), kReciprocalTable[size_t(length)]);
         uint32_t z = toFixed(row.left.v[1]);
         uint32_t shade = toFixed(row.left.v[2]);
         uint16_t* pixel = rc.frameBuffer + y * pitch + left;

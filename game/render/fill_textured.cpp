@@ -29,8 +29,8 @@ void fillTextured(const RenderContext& rc, const VertexWork* v, int n, uint32_t 
         const int length = row.right.v[0] - left;
         if (length <= 0) continue;
         const int32_t reciprocal = kReciprocalTable[size_t(length)];
-        const uint32_t du = fixedStep(row.right.v[2] - row.left.v[2], reciprocal);
-        const uint32_t dv = fixedStep(row.right.v[3] - row.left.v[3], reciprocal);
+        const uint32_t du = fixedStep(difference(row.right.v[2], row.left.v[2]), reciprocal);
+        const uint32_t dv = fixedStep(difference(row.right.v[3], row.left.v[3]), reciprocal);
         uint32_t u = toFixed(row.left.v[2]);
         uint32_t w = toFixed(row.left.v[3]);
         uint16_t* pixel = rc.frameBuffer + y * pitch + left;

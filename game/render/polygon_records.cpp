@@ -34,8 +34,8 @@ void readUv(uint32_t word, VertexWork& v) {
 // v = round(-(m3 nx + m4 ny + m5 nz)) + 128.
 void environmentCoordinates(const ViewTransform& t, const uint32_t* normal, int32_t& u, int32_t& v) {
     const float nx = real(normal[0]), ny = real(normal[1]), nz = real(normal[2]);
-    u = roundToInt(t.m[0] * nx + t.m[1] * ny + t.m[2] * nz) + 128;
-    v = roundToInt(-(t.m[3] * nx + t.m[4] * ny + t.m[5] * nz)) + 128;
+    u = difference(roundToInt(t.m[0] * nx + t.m[1] * ny + t.m[2] * nz), -128);
+    v = difference(roundToInt(-(t.m[3] * nx + t.m[4] * ny + t.m[5] * nz)), -128);
 }
 
 constexpr VertexAttributes kShadeAttribute{1, false};
@@ -68,7 +68,7 @@ int clipAtNearDepth(const VertexWork* in, int n, VertexWork* out, int32_t nearDe
         if (aIn == bIn) continue;
         const VertexWork& p = aIn ? a : b;  // interpolate from the kept end
         const VertexWork& q = aIn ? b : a;
-        const float s = float(nearDepth - p.depth) / float(q.depth - p.depth);
+        const float s = (float(nearDepth) - float(p.depth)) / (float(q.depth) - float(p.depth));
         VertexWork& r = out[count++];
         r.x = p.x + s * (q.x - p.x);
         r.y = p.y + s * (q.y - p.y);

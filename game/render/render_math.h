@@ -33,9 +33,11 @@ inline constexpr std::array<float, kReciprocalCount> kRealReciprocalTable = make
 // range wraps as the 32-bit registers of the original arithmetic do.
 constexpr uint32_t kHalf = 0x8000;
 constexpr uint32_t toFixed(int32_t value) { return (uint32_t(value) << 16) + kHalf; }
+// a - b, wrapping like a 32-bit subtraction.
+constexpr int32_t difference(int32_t a, int32_t b) { return int32_t(uint32_t(a) - uint32_t(b)); }
 // value x reciprocal, wrapping like a 32-bit multiplication.
-constexpr uint32_t fixedStep(int32_t difference, int32_t reciprocal) {
-    return uint32_t(difference) * uint32_t(reciprocal);
+constexpr uint32_t fixedStep(int32_t value, int32_t reciprocal) {
+    return uint32_t(value) * uint32_t(reciprocal);
 }
 // Integer part of a 16.16 value (floor).
 constexpr int32_t integerPart(uint32_t fixed) { return int32_t(fixed) >> 16; }

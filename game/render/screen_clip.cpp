@@ -30,9 +30,9 @@ void intersect(const VertexWork& in, const VertexWork& out, bool vertical, float
         result.x = in.x + t * (out.x - in.x);
         result.y = line;
     }
-    result.depth = roundToInt(float(in.depth) + t * float(out.depth - in.depth));
+    result.depth = roundToInt(float(in.depth) + t * (float(out.depth) - float(in.depth)));
     for (int k = 0; k < attributes.integers; ++k)
-        result.a[k] = roundToInt(float(in.a[k]) + t * float(out.a[k] - in.a[k]));
+        result.a[k] = roundToInt(float(in.a[k]) + t * (float(out.a[k]) - float(in.a[k])));
     if (attributes.perspective)
         for (int k = 0; k < 3; ++k) result.f[k] = in.f[k] + t * (out.f[k] - in.f[k]);
 }

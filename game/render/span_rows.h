@@ -55,7 +55,7 @@ bool walkEdges(const VertexWork* vertices, int n, SpanRow<N>* rows, int& top, in
         uint32_t value[N], step[N];
         for (int k = 0; k < N; ++k) {
             value[k] = toFixed(start[k]);
-            step[k] = fixedStep(end[k] - start[k], reciprocal);
+            step[k] = fixedStep(difference(end[k], start[k]), reciprocal);
         }
         SpanRow<N>* row = rows + upper.sy;
         for (int y = upper.sy; y <= lower.sy; ++y, ++row) {
@@ -77,7 +77,7 @@ uint32_t middleRowDepthStep(const SpanRow<N>* rows, int top, int bottom) {
     const SpanRow<N>& middle = rows[top + ((bottom - top) & ~1) / 2];
     int count = middle.right.v[0] - middle.left.v[0];
     if (count < 0) count = 0;
-    return fixedStep(int16_t(middle.right.v[1] - middle.left.v[1]), kReciprocalTable[size_t(count)]);
+    return fixedStep(int16_t(difference(middle.right.v[1], middle.left.v[1])), kReciprocalTable[size_t(count)]);
 }
 
 // Where the fill routines write: the frame buffer and the depth buffer share

@@ -28,7 +28,11 @@ std::string cell(int object, int x, int y) {
 std::string square(const char* extra[4]) {
     const int corners[4][2] = {{-50, 50}, {-50, -50}, {50, -50}, {50, 50}};
     std::string s = "Polygon 4";
-    for (int i = 0; i < 4; ++i) s += " " + std::to_string(corners[i][0]) + " " + std::to_string(corners[i][1]) + " 0 " + extra[i];
+    for (int i = 0; i < 4; ++i) {
+        char group[64];
+        std::snprintf(group, sizeof group, " %d %d 0 %s", corners[i][0], corners[i][1], extra[i]);
+        s += group;
+    }
     return s + "\n";
 }
 

@@ -1,6 +1,8 @@
 // The scene pipeline: depth rejection, screen clipping, back faces, bounding
 // volumes, the object walk, record codes, the depth buffer across frames and
 // the Compact records.
+#include <limits>
+
 #include "game/render/draw_scene.h"
 #include "tests/render/render_fixture.h"
 
@@ -310,6 +312,33 @@ TEST_F(Pipeline, CompactRecordsHaveOnlyTheNearFlag) {
         drawScene();
         EXPECT_EQ(paintedCount(0) > 0, c.drawn) << c.depth;
     }
+}
+
+TEST_F(Pipeline, NonNumbersAndHugeValuesFromTheDataDropOnlyTheirPolygon) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float huge = 1e30f;
+    texture(2, 8, 256, 256);
+    beginObject(0);
+    textured(code::kTextured8Z, {{nan, 2, 100}, {2, 12, 100}, {12, 12, 100}}, 1);
+    textured(code::kTextured8Z, {{2, nan, 100}, {2, 12, 100}, {12, 12, 100}}, 1);
+    textured(code::kTextured8Z, {{2, 2, nan}, {2, 12, 100}, {12, 12, 100}}, 1);
+    textured(code::kTextured8Z, {{huge, 2, 100}, {2, 12, 100}, {-huge, 12, 100}}, 1);
+    compact(code::kTextured8Zx, {{2, 2, 100}, {2, 12, 100}, {12, 12, 100}}, 1);
+    reflect(code::kReflect8Z, {{2, 2, 100, nan, 0, 0}, {2, 12, 100, huge, 0, 0}, {12, 12, 100, 0, -huge, 0}}, 2);
+    perspective({{2, 2, 100, nan, 0}, {2, 12, 100, huge, 0}, {12, 12, 100, 0, 0}}, 2);
+    perspective({{2, 2, 5, 0, 0}, {2, 12, nan, 0, 0}, {12, 12, huge, 0, 0}}, 2);
+    square(20, 12, 24, 16, 100, 2, 1);
+    endObject();
+    // Points that are not numbers, or too far for an integer depth, count
+    // as near: this volume rejects its object.
+    beginObject(1);
+    boundingVolume({{nan, nan, nan}, {huge, huge, huge}});
+    square(2, 16, 6, 20, 100);
+    endObject();
+    endStream();
+    drawScene();
+    EXPECT_EQ(pixel(21, 13), kOther) << "the polygon after them is drawn";
+    EXPECT_EQ(pixel(3, 17), 0);
 }
 
 }  // namespace
