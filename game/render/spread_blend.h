@@ -9,10 +9,10 @@
 
 #include "game/pixel/pixel_format.h"
 
-// The 5-6-5 fields; the 32-bit translucent texels are 5-6-5 in both layouts,
-// so their filler keeps this mask in the 15-bit build too.
+// The 5-6-5 fields.
 constexpr uint32_t kSpreadMask565 = 0x07E0F81Fu;
-// The darken, lighten and light-map fillers use the fields of the build's layout.
+// The translucent, darken, lighten and light-map fillers use the fields of
+// the build's layout.
 constexpr uint32_t kSpreadMask = kRgb555 ? 0x03E07C1Fu : kSpreadMask565;
 // The merge filler drops green's lowest bit in the 16-bit layout.
 constexpr uint32_t kMergeMask = kRgb555 ? 0x03E07C1Fu : 0x07C0F81Fu;
@@ -37,10 +37,10 @@ constexpr uint16_t mergePixel(uint32_t pixel, uint32_t multiplier, uint32_t spre
     return fold((((spread(pixel, kMergeMask) * multiplier) >> 5) & kMergeMask) + spreadColour);
 }
 
-// A 32-bit translucent texel: factor in the low half, premultiplied 5-6-5
-// colour in the high half.
+// A 32-bit translucent texel: factor in the low half, premultiplied colour
+// of the build's layout in the high half.
 constexpr uint16_t translucentPixel(uint32_t pixel, uint32_t texel) {
-    return uint16_t(scalePixel(pixel, texel & 0xFFFF, kSpreadMask565) + (texel >> 16));
+    return uint16_t(scalePixel(pixel, texel & 0xFFFF, kSpreadMask) + (texel >> 16));
 }
 
 // Light-map highlight: l < 128 scales the texel by ((l + 1) >> 2) / 32;

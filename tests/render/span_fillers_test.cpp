@@ -91,9 +91,12 @@ TEST_F(SpanFillers, TranslucentTexelAtFactorsZeroAndThirtyTwo) {
     texel<uint32_t>(1, 0, 0) = 32;                   // factor 32, colour 0: unchanged
     texel<uint32_t>(1, 1, 0) = (colour << 16) | 0;   // factor 0: the colour
     texel<uint32_t>(1, 2, 0) = (colour << 16) | 16;  // half the frame plus the colour
-    // The 5-6-5 fields of the frame pixel are scaled in both layouts.
-    const uint16_t half = uint16_t((((kBackground >> 11) * 16 / 32) << 11) |
-                                   ((((kBackground >> 5) & 63) * 16 / 32) << 5) | ((kBackground & 31) * 16 / 32));
+    // Each field of the frame pixel, in the build's layout, is halved.
+    const int redShift = kRgb555 ? 10 : 11;
+    const int greenMask = kRgb555 ? 31 : 63;
+    const uint16_t half = uint16_t(((((kBackground >> redShift) & 31) * 16 / 32) << redShift) |
+                                   ((((kBackground >> 5) & greenMask) * 16 / 32) << 5) |
+                                   ((kBackground & 31) * 16 / 32));
     const uint16_t expected[3] = {kBackground, uint16_t(colour), uint16_t(half + colour)};
     for (int u = 0; u < 3; ++u) {
         fillFrame(kBackground);

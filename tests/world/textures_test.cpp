@@ -77,10 +77,12 @@ TEST(ColourConversions, ShadedLevelsAndTexels) {
     EXPECT_EQ(texel16(blueInMemory), kRgb555 ? 0x001F : 0x003F);
     const uint16_t redInMemory = 0x007C;  // 0x7C00
     EXPECT_EQ(texel16(redInMemory), kRgb555 ? 0x7C00 : 0xF800);
-    // 32-bit texels: a = 0 is fully transparent, a = 255 opaque; the same in both builds.
+    // 32-bit texels: a = 0 is fully transparent, a = 255 opaque, the colour
+    // premultiplied and packed in the build's layout.
     EXPECT_EQ(texel32Alpha(0, 255, 255, 255), 32u);
-    EXPECT_EQ(texel32Alpha(255, 255, 255, 255), 0xFFFFu << 16);
-    EXPECT_EQ(texel32Alpha(127, 255, 0, 0), (((255u * 128) >> 11) << 11) << 16 | 16u);
+    EXPECT_EQ(texel32Alpha(255, 255, 255, 255), (kRgb555 ? 0x7FFFu : 0xFFFFu) << 16);
+    EXPECT_EQ(texel32Alpha(127, 255, 0, 0), (((255u * 128) >> 11) << (kRgb555 ? 10 : 11)) << 16 | 16u);
+    EXPECT_EQ(texel32Alpha(255, 0, 255, 0), (kRgb555 ? 0x03E0u : 0x07E0u) << 16);
 }
 
 TEST(ColourConversions, RampRunsFromBlackToTheFullColour) {
