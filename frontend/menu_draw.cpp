@@ -102,7 +102,8 @@ void drawResult(const MenuModel& m, uint16_t* s) {
         const int width = menuTextWidth(TextSize::Medium, m.name) + menuTextWidth(TextSize::Medium, "_");
         text(s, TextSize::Medium, kMenuWidth / 2 - width / 2, 319, kGreen, line);
     } else {
-        centred(s, TextSize::Medium, 300, kText, "Not enough for the best ten this time.");
+        centred(s, TextSize::Medium, 300, kText,
+                r.score > 0 ? "Not enough for the best ten this time." : "No points this time.");
     }
     drawItems(m, s);
     drawHint(s, m.resultPlace >= 0 ? "Type your name, then Enter" : "Enter or click to go on");

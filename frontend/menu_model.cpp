@@ -210,7 +210,7 @@ int menuItems(const MenuModel& m, MenuItem items[kMaxMenuItems]) {
         setItem(&items[0], MenuItemId::Back, 414, true, "Back");
         return 1;
     case MenuScreen::Result:
-        setItem(&items[0], MenuItemId::Ok, 400, true, m.resultPlace >= 0 ? "Enter the table" : "Continue");
+        setItem(&items[0], MenuItemId::Ok, 400, true, m.resultPlace >= 0 ? "Enter the table" : "OK");
         return 1;
     }
     return 0;
