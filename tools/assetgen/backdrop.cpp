@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kBox = 16000.0f;           // half size of the sky box around the eye
 constexpr float kSeaY = -kEyeHeight;       // sea level relative to the eye
+constexpr int kSeaVariants = 8, kSeaTexH = 128;
+constexpr float kSeaNear = 5500, kSeaStep = 1500;  // distance of variant 0 and the step between variants
 constexpr Colour kClearColour{64 / 255.0f, 128 / 255.0f, 220 / 255.0f};  // the game's sky clear colour
 
 // A side face of the box: `right` is the direction of texture u, `out` the
@@ -158,13 +160,18 @@ Poly boxPoly(PolyType type, int slot, const std::vector<Vec3>& corners, const st
 }
 
 // Splits a face region into a grid of polygons facing the eye.
+// Neighbouring polygons overlap by a sliver (kOverlap face units), so that
+// rounding along a shared edge can never leave a pixel of the view unpainted.
+constexpr float kOverlap = 0.004f;
+
 void regionPolys(PolyList& out, PolyType type, int slot, const Face& f, const Region& r, int u0, int v0) {
     const float inset = type == PolyType::Textured8PP ? 0.02f : 0.0f;
     for (int cy = 0; cy < r.rows; ++cy)
         for (int cx = 0; cx < r.columns; ++cx) {
-            float a0 = -1.0f + 2.0f * float(cx) / float(r.columns), a1 = -1.0f + 2.0f * float(cx + 1) / float(r.columns);
-            float b1 = r.b1 - (r.b1 - r.b0) * float(cy) / float(r.rows);
-            float b0 = r.b1 - (r.b1 - r.b0) * float(cy + 1) / float(r.rows);
+            float a0 = -1.0f + 2.0f * float(cx) / float(r.columns) - kOverlap;
+            float a1 = -1.0f + 2.0f * float(cx + 1) / float(r.columns) + kOverlap;
+            float b1 = r.b1 - (r.b1 - r.b0) * float(cy) / float(r.rows) + kOverlap;
+            float b0 = r.b1 - (r.b1 - r.b0) * float(cy + 1) / float(r.rows) - kOverlap;
             auto u = [&](float a) { return clampf(float(u0) + (a + 1) * 0.5f * float(r.w), u0 + inset, u0 + r.w - 1 + (type == PolyType::Textured8PP ? 1 - inset : 0)); };
             auto v = [&](float b) { return clampf(float(v0) + (r.b1 - b) / (r.b1 - r.b0) * float(r.h), v0 + inset, v0 + r.h - 1 + (type == PolyType::Textured8PP ? 1 - inset : 0)); };
             // Counter-clockwise seen from the eye (inside the box).
@@ -182,35 +189,37 @@ void seaPolys(PolyList& out) {
         for (float x0 = -kBox; x0 < kBox; x0 += 1024.0f) {
             float z1 = std::min(z0 + 1024.0f, shore), x1 = std::min(x0 + 1024.0f, kBox);
             float d = std::hypot((x0 + x1) / 2, (z0 + z1) / 2);
-            int variant = d < 9000 ? 0 : d < 13500 ? 1 : 2;
-            float vbase = 256.0f * float(variant);
+            int variant = std::clamp(int((d - kSeaNear) / kSeaStep + 0.5f), 0, kSeaVariants - 1);
+            float vbase = float(kSeaTexH * variant);
             auto u = [&](float x) { return clampf((x - x0) / 1024.0f * 256.0f, 0.02f, 255.98f); };
-            auto v = [&](float z) { return vbase + clampf((z - z0) / 1024.0f * 256.0f, 0.02f, 255.98f); };
+            auto v = [&](float z) { return vbase + clampf((z - z0) / 1024.0f * float(kSeaTexH), 0.02f, float(kSeaTexH) - 0.02f); };
             std::vector<Vec3> pts = {{x0, kSeaY, z0}, {x0, kSeaY, z1}, {x1, kSeaY, z1}, {x1, kSeaY, z0}};
             std::vector<std::array<float, 2>> uv = {{u(x0), v(z0)}, {u(x0), v(z1)}, {u(x1), v(z1)}, {u(x1), v(z0)}};
             out.push_back(boxPoly(PolyType::Textured8PP, slot::kSea, pts, uv));
         }
 }
 
-// Three versions of a repeating wave texture, for near, middle and far sea.
+// Versions of a repeating wave texture by distance, so that the haze grows in
+// small steps. Seen at grazing angles, the texels are twice as long across
+// the view as along it.
 Image paintSea() {
-    Image img(256, 768);
-    const float dists[3] = {7000, 11500, 15500};
-    for (int variant = 0; variant < 3; ++variant) {
-        Vec3 dir = normalize(Vec3{0, -kEyeHeight / dists[variant], -1});
-        Colour base = seaColour(dir, dists[variant]);
-        float contrast = variant == 0 ? 1.0f : variant == 1 ? 0.6f : 0.35f;
-        for (int j = 0; j < 256; ++j)
+    Image img(256, kSeaTexH * kSeaVariants);
+    for (int variant = 0; variant < kSeaVariants; ++variant) {
+        float dist = kSeaNear + kSeaStep * float(variant);
+        Vec3 dir = normalize(Vec3{0, -kEyeHeight / dist, -1});
+        Colour base = seaColour(dir, dist);
+        float contrast = 1.0f - 0.75f * float(variant) / float(kSeaVariants - 1);
+        for (int j = 0; j < kSeaTexH; ++j)
             for (int i = 0; i < 256; ++i) {
-                float x = float(i) / 256.0f, y = float(j) / 256.0f;
+                float x = float(i) / 256.0f, y = float(j) / float(kSeaTexH);
                 float swell = periodicFbm2(x * 4, y * 16, 4, 4, 91);
                 float chop = periodicFbm2(x * 16, y * 32, 16, 3, 92);
                 float w = swell * 0.7f + chop * 0.3f;
-                Colour c = shade(base, 1.0f + w * 0.16f * contrast);
-                float cap = smoothstep(0.42f, 0.6f, chop + swell * 0.4f) * contrast;
-                c = mixColour(c, applyHaze(rgb255(225, 232, 236), dists[variant], dir), cap * 0.5f);
+                Colour c = shade(base, 1.0f + w * 0.14f * contrast);
+                float cap = smoothstep(0.5f, 0.65f, chop + swell * 0.4f) * contrast;
+                c = mixColour(c, applyHaze(rgb255(215, 225, 230), dist, dir), cap * 0.3f);
                 c.a = 1;
-                img.at(i, 256 * variant + j) = c;
+                img.at(i, kSeaTexH * variant + j) = c;
             }
     }
     return img;
@@ -268,7 +277,8 @@ void addBackdrop(DataSet& data) {
     // Top and bottom faces.
     for (int cy = 0; cy < 4; ++cy)
         for (int cx = 0; cx < 4; ++cx) {
-            float a0 = -1 + cx * 0.5f, a1 = a0 + 0.5f, c0 = -1 + cy * 0.5f, c1 = c0 + 0.5f;
+            float a0 = -1 + cx * 0.5f - kOverlap, a1 = a0 + 0.5f + 2 * kOverlap, c0 = -1 + cy * 0.5f - kOverlap,
+                  c1 = c0 + 0.5f + 2 * kOverlap;
             auto u = [&](float a) { return clampf((a + 1) * 128.0f, 0.02f, 255.98f); };
             auto v = [&](float c) { return float(extraY) + clampf((c + 1) * 128.0f, 0.02f, 255.98f); };
             std::vector<Vec3> top = {{a0 * kBox, kBox, c0 * kBox}, {a1 * kBox, kBox, c0 * kBox}, {a1 * kBox, kBox, c1 * kBox}, {a0 * kBox, kBox, c1 * kBox}};
@@ -277,7 +287,8 @@ void addBackdrop(DataSet& data) {
         }
     for (int cy = 0; cy < 2; ++cy)
         for (int cx = 0; cx < 2; ++cx) {
-            float a0 = -1 + cx * 1.0f, a1 = a0 + 1.0f, c0 = -1 + cy * 1.0f, c1 = c0 + 1.0f;
+            float a0 = -1 + cx * 1.0f - kOverlap, a1 = a0 + 1.0f + 2 * kOverlap, c0 = -1 + cy * 1.0f - kOverlap,
+                  c1 = c0 + 1.0f + 2 * kOverlap;
             float u0 = 256.5f, v0 = float(extraY + 96) + 0.5f;
             std::vector<Vec3> bot = {{a0 * kBox, -kBox, c0 * kBox}, {a0 * kBox, -kBox, c1 * kBox}, {a1 * kBox, -kBox, c1 * kBox}, {a1 * kBox, -kBox, c0 * kBox}};
             box.push_back(boxPoly(PolyType::Textured8PP, slot::kSkyUpper, bot,

@@ -5,6 +5,7 @@
 
 #include "backdrop.h"
 #include "effects.h"
+#include "hud_sprites.h"
 #include "levels.h"
 #include "materials.h"
 #include "models.h"
@@ -40,6 +41,7 @@ void generateAll(DataSet& data) {
     addBackdrop(data);
     addEffects(data);
     addSoldiers(data);
+    addHudSprites(data);
     addLevels(data);
     addSounds(data);
     Terrain terrain = buildTerrain();

@@ -16,20 +16,19 @@ namespace {
 constexpr float kGunPivotY = 790.0f;
 
 Mesh twinGunMount(const Materials& m) {
+    // The breech housing sits low between the barrels, mostly below the view.
     Mesh g;
-    g.box({-50, -30, -124}, {50, -4, -62}, m.gunShield);
-    g.box({-22, -4, -118}, {22, 10, -70}, m.gunSteel);
-    g.cylinder({-62, -18, -96}, {62, -18, -96}, 9, 9, 8, m.gunSteel, true, true);  // trunnion
-    // Ammunition drums beside the breeches.
-    for (int s = -1; s <= 1; s += 2) g.cylinder({s * 48.0f, -8, -112}, {s * 48.0f, -8, -84}, 16, 16, 8, m.gunShield, true, true);
+    g.box({-24, -34, -112}, {24, -14, -60}, m.gunShield);
+    g.cylinder({-44, -22, -92}, {44, -22, -92}, 7, 7, 8, m.gunSteel, true, true);  // trunnion
+    for (int s = -1; s <= 1; s += 2) g.box({s * 30.0f - 8, -16, -96}, {s * 30.0f + 8, -6, -70}, m.gunSteel, 4);
     return g;
 }
 
 Mesh twinGunBarrel(const Materials& m, float x) {
     Mesh b;
-    b.cylinder({x, 0, -78}, {x, 0, -178}, 9, 9, 8, m.gunJacket, true, true, 0.5f);
-    b.cylinder({x, 0, -178}, {x, 0, -212}, 5, 5, 8, m.gunSteel, false, false, 0.5f);
-    b.cylinder({x, 0, -212}, {x, 0, -228}, 7, 6.5f, 8, m.gunSteel, true, true, 0.5f);
+    b.cylinder({x, 0, -70}, {x, 0, -172}, 6.5f, 6.5f, 8, m.gunJacket, true, true, 0.5f);
+    b.cylinder({x, 0, -172}, {x, 0, -210}, 3.6f, 3.6f, 8, m.gunSteel, false, false, 0.5f);
+    b.cylinder({x, 0, -210}, {x, 0, -226}, 5.2f, 4.8f, 8, m.gunSteel, true, true, 0.5f);
     return b;
 }
 
@@ -115,7 +114,7 @@ Mesh deckQuarter(const Materials& m, float sx, float sz) {
     q.box({xa, y, sz > 0 ? H - 10 : -H}, {xb, y + 12, sz > 0 ? H : -H + 10}, m.concrete, 4);
     // Sandbags in the corner.
     float cx0 = sx > 0 ? H - 70 : -H + 10, cz0 = sz > 0 ? H - 70 : -H + 10;
-    q.taperedBox({cx0, y + 12, cz0}, {cx0 + 60, y + 44, cz0 + 60}, 8, 8, m.sandbag, 4);
+    q.taperedBox({cx0, y + 12, cz0}, {cx0 + 60, y + 34, cz0 + 60}, 8, 8, m.sandbag, 4);
     return q;
 }
 

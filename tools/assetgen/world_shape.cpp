@@ -111,7 +111,10 @@ float landHeightExact(float x, float z) {
          (0.55f + 0.45f * smoothstep(-5000.0f, 0.0f, z));
 
     // Far inland (beyond the map) the land keeps rising into hazy ridges.
-    h += smoothstep(7000.0f, 20000.0f, z) * 500.0f;
+    float far = smoothstep(6500.0f, 26000.0f, z);
+    h += far * (1400.0f + 2600.0f * ridged2(x / 9000.0f, z / 7000.0f, 4, kSeedHills + 17));
+    // Beyond the headlands the coast climbs into high ground as well.
+    h += smoothstep(15000.0f, 30000.0f, ax) * cliff * (600.0f + 900.0f * ridged2(x / 8000.0f, z / 6000.0f, 3, kSeedHills + 23));
 
     if (s <= 0) return 0.0f;
     return std::max(0.0f, h);

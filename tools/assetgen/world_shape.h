@@ -12,7 +12,7 @@ namespace assetgen {
 constexpr float kMapMinX = -15000, kMapMaxX = 15000, kMapMinZ = -7500, kMapMaxZ = 7500;
 
 // Height of the emplacement's gun deck and its half width (a square deck).
-constexpr float kDeckHeight = 720.0f;
+constexpr float kDeckHeight = 580.0f;  // low enough that the barrels clear it at -45 degrees
 constexpr float kDeckHalf = 150.0f;
 
 // z of the water line at x (about -5000, where shots start to splash).

@@ -1,0 +1,281 @@
+// The generated data set through the game's loaders: every object and slot
+// the game uses is defined, effect templates have one copy per pool item,
+// the arenas hold everything, every level loads, the backdrop paints the
+// whole view in every direction the gun can point, and the generator writes
+// the same bytes on every run.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/combat/object_transform.h"
+#include "game/platform/display.h"
+#include "game/render/draw_scene.h"
+#include "game/shell/aiming.h"
+#include "game/shell/world_state.h"
+#include "game/world/linked_trailer.h"
+#include "game/world/shape_arena.h"
+#include "game/world/world_data.h"
+#include "tests/support/data_dir.h"
+#include "tests/support/run_runner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uint32_t kObjectEnd = 0x01000000;
+
+// Loads the generated set once per process, as the game's start-up does.
+class GeneratedData : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_TRUE(generatedDataPresent());
+        ASSERT_TRUE(initDisplay());
+        char cwd[4096];
+        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+        ASSERT_EQ(chdir(TIDEWALL_GENERATED_DATA), 0);
+        loaded_ = loadShapeData(kShapeDataFile);
+        if (loaded_.ok()) loaded_ = loadModelFile(kModelFile);
+        if (loaded_.ok()) loaded_ = linkShapeStream(world.shapeStreamStart, kTextureSlotCount);
+        if (loaded_.ok()) loaded_ = loadHeightMap(kHeightMapFile);
+        ASSERT_EQ(chdir(cwd), 0);
+    }
+    void SetUp() override { ASSERT_TRUE(loaded_.ok()) << loaded_.message; }
+
+    // The records of an object's first list, up to its end word.
+    static std::vector<uint32_t*> records(int object) {
+        std::vector<uint32_t*> out;
+        for (uint32_t* r = world.objects[object].shape; *r != kObjectEnd && (*r & 0xFF) != 0; r += (r[1] >> 16) / 4)
+            out.push_back(r);
+        return out;
+    }
+
+    static LoadError loaded_;
+};
+
+LoadError GeneratedData::loaded_;
+
+bool textured(uint32_t code) {
+    uint8_t low = code & 0xFF;
+    return low >= 0x14 && low <= 0x3C;
+}
+
+TEST_F(GeneratedData, EveryObjectUpTo227IsDefinedWithTheStartVisibilityTheGameNeeds) {
+    for (int k = 0; k <= 227; ++k) {
+        EXPECT_GE(world.objects[k].visible, 0) << "object " << k;
+        EXPECT_NE(world.objects[k].shape, nullptr) << "object " << k;
+    }
+    for (int k : {0, 8, 9, 10, 35, 36, 139, 144, 145, 146, 147, 148, 149, 155, 156, 199, 200, 201, 202, 218})
+        EXPECT_EQ(world.objects[k].visible, 1) << "object " << k;
+    std::vector<int> hidden = {70, 71, 72, 142, 143, 214, 215, 216, 217, 203, 204, 205, 206};
+    for (int k = 157; k <= 190; ++k) hidden.push_back(k);
+    for (int k : hidden) EXPECT_EQ(world.objects[k].visible, 0) << "object " << k;
+    // Two looks: the sky, tanks, turrets, APCs and their ramps; the damaged
+    // looks lie behind the intact ones.
+    for (int k : {0, 37, 43, 61, 67}) {
+        EXPECT_NE(world.objects[k].backupShape, world.objects[k].shape) << "object " << k;
+        if (k) {
+            EXPECT_GT(world.objects[k].backupShape, world.objects[k].shape) << "object " << k;
+        }
+    }
+    // Parents come before their children.
+    for (int k = 0; k < kObjectCount; ++k)
+        if (world.objects[k].link >= 0) {
+            EXPECT_LT(world.objects[k].link, k) << "object " << k;
+        }
+}
+
+TEST_F(GeneratedData, TemplatesHoldOneCopyPerPoolItemTexturedFromTheirFirstSlot) {
+    struct Template {
+        int object, copies, firstSlot;  // firstSlot -1: one texture of its own
+    };
+    const Template templates[] = {{35, 80, -1},   {36, 8, 6},     {139, 84, 247}, {144, 4, -1},  {145, 8, 33},
+                                  {146, 8, 41},   {147, 8, 49},   {148, 8, 57},   {149, 36, 65}, {155, 4, 102},
+                                  {156, 8, 106},  {199, 120, 115}, {200, 12, 235}, {201, 120, 335},
+                                  {202, 12, 455}, {218, 8, -1}};
+    for (const Template& t : templates) {
+        std::vector<uint32_t*> list = records(t.object);
+        ASSERT_EQ(int(list.size()), t.copies + 1) << "template " << t.object;
+        const uint32_t first = list[0][1];
+        for (int i = 0; i <= t.copies; ++i) {
+            uint32_t* r = list[size_t(i)];
+            EXPECT_TRUE(textured(r[0])) << "template " << t.object;
+            EXPECT_EQ((r[1] >> 16), 16u * (first & 0xFF) + 12) << "template " << t.object << " record " << i;
+            EXPECT_EQ(r[1], first) << "template " << t.object << " record " << i;
+            if (i > 0 && t.firstSlot >= 0) {
+                EXPECT_EQ(*recordTrailer(r), uint32_t(t.firstSlot + i - 1));
+            }
+        }
+        EXPECT_EQ(world.objects[t.object].basePosition[0], 0.0f);
+        EXPECT_EQ(world.objects[t.object].link, -1);
+    }
+    // The flying soldiers use their own slots 331-334.
+    for (int m = 157; m <= 160; ++m)
+        for (uint32_t* r : records(m)) EXPECT_EQ(*recordTrailer(r), uint32_t(331 + m - 157));
+}
+
+TEST_F(GeneratedData, EverySlotTheGameAnimatesOrDrawsIsInUseWithItsFrames) {
+    struct Range {
+        int first, last, frames;  // frames the code can select
+    };
+    const Range ranges[] = {{6, 13, 5},     {33, 40, 32},   {41, 48, 12},   {49, 56, 12},   {57, 64, 20},
+                            {65, 100, 60},  {102, 105, 10}, {106, 113, 16}, {115, 234, 60}, {235, 246, 4},
+                            {247, 330, 118}, {331, 334, 139}, {335, 454, 60}, {455, 466, 37}, {467, 470, 1}};
+    const uint8_t* heapEnd = world.textureHeap + kTextureHeapBytes;
+    for (const Range& r : ranges)
+        for (int s = r.first; s <= r.last; ++s) {
+            const TextureSlot& t = world.textures[s];
+            ASSERT_NE(t.base, nullptr) << "slot " << s;
+            // The last frame the code selects still lies inside the heap.
+            const uint8_t* lastFrame = t.base + size_t(r.frames - 1) * size_t(t.frameStride) * 4;
+            EXPECT_LE(lastFrame + size_t(t.width) * t.height / size_t(std::max(1, r.frames)) * (t.bits / 8), heapEnd);
+        }
+    for (int s = 480; s <= 482; ++s) {
+        ASSERT_NE(world.textures[s].base, nullptr) << "HUD sprite " << s;
+        EXPECT_EQ(world.textures[s].bits, 16);
+    }
+    EXPECT_EQ(world.textures[480].width, 64);
+    EXPECT_EQ(world.textures[481].width, 256);
+    EXPECT_EQ(world.textures[482].width, 256);
+
+    // Every slot a polygon names is loaded, with a row size the fill
+    // routines support (64 to 1024 bytes, stored as its logarithm).
+    std::set<uint32_t> named;
+    for (uint32_t* r = world.shapeStreamStart; *r != 0;) {
+        if (*r == kObjectEnd) {
+            ++r;
+            continue;
+        }
+        if (textured(*r)) named.insert(*recordTrailer(r));
+        r += (r[1] >> 16) / 4;
+    }
+    for (uint32_t s : named) {
+        ASSERT_LT(s, uint32_t(kTextureSlotCount));
+        EXPECT_NE(world.textures[s].base, nullptr) << "slot " << s;
+        EXPECT_GE(world.textures[s].rowSize, 6) << "slot " << s;
+        EXPECT_LE(world.textures[s].rowSize, 10) << "slot " << s;
+    }
+}
+
+TEST_F(GeneratedData, ArenasLeaveRoomForTheLargestDebris) {
+    size_t largest = 0;
+    for (int k : {11, 73, 76, 88, 106, 207}) {
+        size_t words = 0;
+        for (uint32_t* r : records(k)) words += (r[1] >> 16) / 4;
+        largest = std::max(largest, words);
+    }
+    EXPECT_GE(shapeArenaRoom(), ptrdiff_t(largest + 72));
+    EXPECT_LE(world.textureHeapCursor, world.textureHeap + kTextureHeapBytes);
+    EXPECT_LE(world.colourRampCount, 64);
+}
+
+TEST_F(GeneratedData, CollisionShapesOpenWithAPartMarker) {
+    ASSERT_EQ(world.collisionShapes.count, 10);
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(world.collisionShapes.shapes[k][0], 2u) << "shape " << k;
+}
+
+TEST_F(GeneratedData, EveryLevelLoadsAndCountsEachCarriedUnitOnce) {
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(chdir(TIDEWALL_GENERATED_DATA), 0);
+    for (int level = 1; level <= 60; ++level) {
+        LoadError e = loadLevel(level);
+        ASSERT_TRUE(e.ok()) << e.message;
+        // A barge, tank, APC or troop helicopter appears once however large
+        // its "Revive": more than 1 would count strength that never comes.
+        std::vector<int> once;
+        for (int k = 11; k <= 22; ++k) once.push_back(k);
+        for (int k = 37; k <= 42; ++k) once.push_back(k);
+        for (int k : {61, 62, 63, 106, 107, 108}) once.push_back(k);
+        for (int k : once) EXPECT_LE(world.units[k].revive, 1) << "level " << level << " object " << k;
+        // A tank rides its barge: present only with it, arriving with it.
+        for (int t = 37; t <= 42; ++t) {
+            const int b = t - 20;
+            if (world.objects[t].visible == 1) {
+                EXPECT_EQ(world.objects[b].visible, 1) << "level " << level;
+            }
+            if (world.units[t].revive) {
+                EXPECT_EQ(world.units[t].delay, world.units[b].delay) << "level " << level;
+            }
+        }
+        for (int a = 61; a <= 63; ++a) {
+            if (world.objects[a].visible == 1) {
+                EXPECT_EQ(world.objects[a - 41].visible, 1) << "level " << level;
+            }
+        }
+        EXPECT_GT(world.gunAmmo, 0) << "level " << level;
+    }
+    ASSERT_EQ(chdir(cwd), 0);
+}
+
+// Draws only the backdrop over a frame filled with a colour it never uses,
+// for a grid of gun bearings and elevations, and counts what stays unpainted.
+TEST_F(GeneratedData, BackdropPaintsEveryPixelOfTheViewInEveryGunDirection) {
+    std::vector<int32_t> saved(kObjectCount);
+    for (int k = 1; k < kObjectCount; ++k) {
+        saved[size_t(k)] = world.objects[k].visible;
+        if (world.objects[k].visible > 0) world.objects[k].visible = 0;
+    }
+    const uint16_t sentinel = 0xF81F;
+    const RenderContext& rc = world.renderContext;
+    for (float pitch : {-45.0f, -30.0f, -10.0f, -5.0f, 0.0f, 10.0f, 30.0f, 60.0f, 88.0f})
+        for (float yaw = 0; yaw < 360.0f; yaw += 22.5f) {
+            world.gunYaw = yaw;
+            world.gunPitch = pitch;
+            resetCamera();
+            updateCamera();
+            for (int y = 0; y < rc.viewHeightInt; ++y) {
+                uint16_t* row = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(rc.frameBuffer) + y * rc.framePitch);
+                std::fill(row, row + rc.viewWidthInt, sentinel);
+            }
+            transformObjectsToWorld();
+            transformObjectsToView();
+            drawScene();
+            // Polygons are clipped to the last row and column and filled up
+            // to, not including, their bottom row and right edge, so no
+            // polygon can reach the view's last row and column: they are
+            // left out of the count.
+            int unpainted = 0;
+            for (int y = 0; y < rc.viewHeightInt - 1; ++y) {
+                const uint16_t* row =
+                    reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(rc.frameBuffer) + y * rc.framePitch);
+                for (int x = 0; x < rc.viewWidthInt - 1; ++x) unpainted += row[x] == sentinel;
+            }
+            EXPECT_EQ(unpainted, 0) << "yaw " << yaw << " pitch " << pitch;
+        }
+    for (int k = 1; k < kObjectCount; ++k) world.objects[k].visible = saved[size_t(k)];
+}
+
+std::vector<std::string> listing(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(Assetgen, WritesTheSameBytesOnEveryRun) {
+    TempDir a, b;
+    RunResult ra = runProgram(TIDEWALL_ASSETGEN, {a.path()});
+    RunResult rb = runProgram(TIDEWALL_ASSETGEN, {b.path()});
+    ASSERT_EQ(ra.status, 0) << ra.errors;
+    ASSERT_EQ(rb.status, 0) << rb.errors;
+    std::vector<std::string> names = listing(a.path());
+    ASSERT_EQ(names, listing(b.path()));
+    for (const std::string& n : names) EXPECT_EQ(readFile(a.file(n)), readFile(b.file(n))) << n;
+    // The wave files: a 44-byte header and the byte count the game loads.
+    const std::pair<const char*, int> waves[] = {{"Radio.wav", 161792}, {"Soldead5.wav", 5868}, {"B52.wav", 20889},
+                                                 {"Ricocht1.wav", 13664}, {"AntiAir.wav", 10864}};
+    for (auto [name, bytes] : waves) EXPECT_EQ(readFile(a.file(name)).size(), size_t(44 + bytes)) << name;
+    EXPECT_EQ(readFile(a.file("HMap1501x751C.hmap")).size(), size_t(128 + 1501 * 751));
+    for (int level = 1; level <= 60; ++level) {
+        char name[32];
+        levelFileName(level, name);
+        EXPECT_TRUE(fileExists(a.file(name))) << name;
+    }
+}
+
+}  // namespace
