@@ -129,3 +129,70 @@ TEST_F(ModelGallery, WreckedLooksDrawToo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lays the copies of an effect template out in a row in front of the camera,
+// each showing another frame of its animation, the way the game's effect
+// code places them; they must draw.
+class EffectGallery : public ModelGallery {
+protected:
+    int row(const char* name, int object, int firstSlot, int copies, int frameStep, float scale, float spacing,
+            float distance, float height) {
+        std::vector<int32_t> saved(kObjectCount);
+        for (int k = 1; k < kObjectCount; ++k) {
+            saved[size_t(k)] = world.objects[k].visible;
+            if (world.objects[k].visible > 0) world.objects[k].visible = 0;
+        }
+        world.gunYaw = 0;
+        world.gunPitch = 0;
+        resetCamera();
+        updateCamera();
+        std::vector<uint16_t> backdrop = render();
+        uint32_t* tmpl = world.objects[object].shape;
+        const int n = int(tmpl[1] & 0xFF);
+        const float* v = reinterpret_cast<const float*>(tmpl + 2);
+        uint32_t* copy = tmpl + (tmpl[1] >> 16) / 4;
+        for (int i = 0; i < copies; ++i, copy += (copy[1] >> 16) / 4) {
+            float* out = reinterpret_cast<float*>(copy + 2);
+            float cx = (float(i) - float(copies - 1) / 2) * spacing;
+            for (int k = 0; k < n; ++k) {
+                out[3 * k] = v[3 * k] * scale + cx;
+                out[3 * k + 1] = v[3 * k + 1] * scale + 820 + height;
+                out[3 * k + 2] = v[3 * k + 2] * scale - distance;
+            }
+            if (firstSlot >= 0) {
+                TextureSlot& t = world.textures[firstSlot + i];
+                t.frame = uint16_t(i * frameStep);
+                t.pixels = t.base + size_t(t.frame) * size_t(t.frameStride) * 4;
+            }
+        }
+        // Only the copies show: the template record itself is skipped.
+        const uint32_t code = tmpl[0];
+        tmpl[0] = (code & ~0xFFu) | 0x40;
+        world.objects[object].visible = 1;
+        std::vector<uint16_t> picture = render();
+        tmpl[0] = code;
+        writeScreenPng((galleryDir() + "/" + name + ".png").c_str(), picture.data(), false);
+        for (int k = 1; k < kObjectCount; ++k) world.objects[k].visible = saved[size_t(k)];
+        int changed = 0;
+        for (size_t i = 0; i < picture.size(); ++i) changed += picture[i] != backdrop[i];
+        return changed;
+    }
+};
+
+TEST_F(EffectGallery, EveryEffectShowsItsFrames) {
+    EXPECT_GT(row("effect_explosion", 145, 33, 8, 4, 1.0f, 140, 900, -60), 3000);
+    EXPECT_GT(row("effect_burst", 146, 41, 8, 1, 1.5f, 110, 900, -60), 1000);
+    EXPECT_GT(row("effect_blast", 147, 49, 8, 1, 1.0f, 150, 1100, -120), 2000);
+    EXPECT_GT(row("effect_splash", 148, 57, 8, 2, 1.5f, 110, 1000, -100), 1000);
+    EXPECT_GT(row("effect_smoke", 199, 115, 8, 7, 1.5f, 100, 800, -40), 1000);
+    EXPECT_GT(row("effect_aircraft_smoke", 201, 335, 8, 7, 1.2f, 100, 800, -40), 1000);
+    EXPECT_GT(row("effect_impact", 156, 106, 8, 2, 2.5f, 90, 700, -30), 500);
+    EXPECT_GT(row("effect_muzzle", 36, 6, 5, 1, 1.5f, 80, 500, -20), 500);
+    EXPECT_GT(row("effect_flames", 202, 455, 12, 3, 0.6f, 60, 500, -30), 500);
+    EXPECT_GT(row("soldiers_run", 139, 247, 11, 1, 1.0f, 70, 700, -120), 3000);
+    EXPECT_GT(row("soldiers_prone", 139, 247, 11, 2, 1.0f, 70, 700, -120), 1000);
+}
+
+}  // namespace

@@ -33,18 +33,18 @@ Mesh twinGunBarrel(const Materials& m, float x) {
 }
 
 Mesh heavyMount(const Materials& m) {
+    // A low cradle; only its front edge shows at the bottom of the view.
     Mesh g;
-    g.box({-44, -40, -150}, {44, -12, -74}, m.gunShield);
-    g.box({-30, -12, -140}, {30, -4, -80}, m.gunSteel, 4);
-    for (int s = -1; s <= 1; s += 2) g.box({s * 44.0f - (s > 0 ? 0 : 14), -30, -128}, {s * 44.0f + (s > 0 ? 14 : 0), -6, -96}, m.gunSteel);
+    g.box({-30, -48, -140}, {30, -24, -70}, m.gunShield);
+    for (int s = -1; s <= 1; s += 2) g.box({s * 30.0f - (s > 0 ? 0 : 10), -40, -120}, {s * 30.0f + (s > 0 ? 10 : 0), -22, -96}, m.gunSteel);
     return g;
 }
 
 Mesh heavyBarrel(const Materials& m) {
     Mesh b;
-    b.cylinder({0, -6, -104}, {0, -6, -150}, 15, 14, 10, m.gunShield, true, false, 0.5f);  // recoil sleeve
-    b.cylinder({0, -6, -150}, {0, -6, -250}, 12, 10, 10, m.gunSteel, false, false, 0.5f);
-    b.cylinder({0, -6, -250}, {0, -6, -274}, 15, 15, 10, m.gunSteel, true, true, 0.5f);  // muzzle brake
+    b.cylinder({0, -10, -104}, {0, -10, -160}, 11, 10, 10, m.gunShield, true, false, 0.5f);  // recoil sleeve
+    b.cylinder({0, -10, -160}, {0, -10, -246}, 8, 6.5f, 10, m.gunSteel, false, false, 0.5f);
+    b.cylinder({0, -10, -246}, {0, -10, -266}, 10, 10, 10, m.gunSteel, true, true, 0.5f);  // muzzle brake
     return b;
 }
 
