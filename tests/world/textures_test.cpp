@@ -165,7 +165,7 @@ TEST_F(WorldData, FixCommandsConvertFrameZeroInPlace) {
     EXPECT_EQ(heap16(world.textures[2].base), kRgb555 ? 0x7C00 : 0xF800);
     EXPECT_EQ(world.textures[2].rowSize, 128);
     EXPECT_EQ(heap32(world.textures[3].base), 32u);
-    EXPECT_EQ(heap32(world.textures[3].base + 4), 0xFFFFu << 16);
+    EXPECT_EQ(heap32(world.textures[3].base + 4), (kRgb555 ? 0x7FFFu : 0xFFFFu) << 16);
     EXPECT_EQ(world.textures[3].rowSize, 256);
     const TextureSlot& s4 = world.textures[4];
     EXPECT_EQ(s4.reflectancePixels[0], 32);
