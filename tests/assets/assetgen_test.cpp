@@ -250,6 +250,33 @@ TEST_F(GeneratedData, BackdropPaintsEveryPixelOfTheViewInEveryGunDirection) {
     for (int k = 1; k < kObjectCount; ++k) world.objects[k].visible = saved[size_t(k)];
 }
 
+// The game programs of both pixel layouts start on the generated data and
+// play a few seconds of level 1 without a refusal.
+TEST(GeneratedDataRunner, BothPixelLayoutsStartAndPlay) {
+    for (bool rgb555 : {false, true}) {
+        TempDir dir;
+        linkGeneratedData(dir);
+        writeFile(dir.file("TidewallIn"), "1 0 0 0 0\n");
+        RunResult r = runRunner({"--dir", dir.path(), "--frames", "90"}, rgb555);
+        EXPECT_EQ(r.status, 0) << (rgb555 ? "RGB555: " : "RGB565: ") << r.errors;
+    }
+}
+
+// The engine loops repeat without a click: the step from the last sample
+// back to the first is no larger than an ordinary step inside the loop.
+TEST(GeneratedDataSounds, EngineLoopsJoinWithoutAClick) {
+    for (const char* name : {"C130.wav", "Jet.wav", "HeliAttack.wav", "HeliTransport.wav", "Tank.wav", "B52.wav"}) {
+        const std::string bytes = readFile(std::string(TIDEWALL_GENERATED_DATA) + "/" + name);
+        ASSERT_GT(bytes.size(), 1000u) << name;
+        auto sample = [&](size_t i) { return int(uint8_t(bytes[44 + i])); };
+        const size_t n = bytes.size() - 44;
+        double mean = 0;
+        for (size_t i = 1; i < n; ++i) mean += std::abs(sample(i) - sample(i - 1));
+        mean /= double(n - 1);
+        EXPECT_LE(std::abs(sample(0) - sample(n - 1)), std::max(3.0, 4 * mean)) << name;
+    }
+}
+
 std::vector<std::string> listing(const std::string& dir) {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());

@@ -117,6 +117,25 @@ TEST_F(ModelGallery, EveryUnitModelFacesTheViewer) {
     for (const Pose& p : poses) EXPECT_GE(draw(p), p.minPixels) << p.name;
 }
 
+TEST_F(ModelGallery, MovingPartsTurnAboutTheirPivots) {
+    // Bow ramp down, turret turned with the gun raised, APC ramp open, troop
+    // helicopter door open.
+    world.objects[23].angles[0] = -80;
+    EXPECT_GE(draw({"barge_ramp_down", {11, 23}, 2600, -450, 150, 0, 0, 6000}), 6000);
+    world.objects[23].angles[0] = 0;
+    world.objects[43].angles[1] = 50;
+    world.objects[49].angles[0] = 12;
+    EXPECT_GE(draw({"tank_turret_turned", {37, 43, 49, 55}, 900, -180, 150, 0, 0, 6000}), 6000);
+    world.objects[43].angles[1] = 0;
+    world.objects[49].angles[0] = 0;
+    world.objects[67].angles[0] = 90;
+    EXPECT_GE(draw({"apc_ramp_open", {61, 67}, 900, -180, 120, 0, 0, 6000}), 6000);
+    world.objects[67].angles[0] = 0;
+    world.objects[109].angles[0] = 35;
+    EXPECT_GE(draw({"troop_helicopter_door_open", {106, 109, 112, 115}, 2200, 0, 60, 0, 0, 6000}), 6000);
+    world.objects[109].angles[0] = 0;
+}
+
 TEST_F(ModelGallery, WreckedLooksDrawToo) {
     std::swap(world.objects[37].shape, world.objects[37].backupShape);
     std::swap(world.objects[43].shape, world.objects[43].backupShape);
