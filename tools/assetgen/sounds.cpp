@@ -269,12 +269,13 @@ Signal rotorLoop(Synth& sy, int n, float slapRate, float thump, float whineHz, b
     const int r = sy.rate;
     Signal out = sy.silence(n);
     float f = loopFreq(n, r, slapRate);
-    int period = int(std::lround(float(r) / f));
-    // Blade slaps: short low thumps with a little noise.
+    // Blade slaps: short low thumps with a little noise. The rate completes
+    // whole cycles over the loop, so the phase is continuous at the join.
     Signal slap = sy.noise(n);
     lowpass(slap, r, 700.0f, true);
     for (int i = 0; i < n; ++i) {
-        float ph = float(i % period) / float(period);
+        double cycles = double(i) * f / r + 0.5;  // the join falls between two slaps
+        float ph = float(cycles - std::floor(cycles));
         float env = std::exp(-ph * 9.0f);
         if (tandem) env = std::max(env, 0.7f * std::exp(-std::fmod(ph + 0.5f, 1.0f) * 9.0f));
         out[size_t(i)] += slap[size_t(i)] * env * 1.6f + std::sin(2 * kPi * ph) * env * thump;
@@ -297,11 +298,11 @@ Signal tankLoop(Synth& sy, int n) {
     mixInto(out, rough, 1.4f);
     // Track links clanking.
     float clank = loopFreq(n, r, 9.0f);
-    int period = int(std::lround(float(r) / clank));
     Signal ring = sy.noise(n);
     bandpass(ring, r, 1900.0f, 5.0f, true);
     for (int i = 0; i < n; ++i) {
-        float ph = float(i % period) / float(period);
+        double cycles = double(i) * clank / r + 0.5;
+        float ph = float(cycles - std::floor(cycles));
         out[size_t(i)] += ring[size_t(i)] * std::exp(-ph * 25.0f) * 1.8f;
     }
     Signal squeak = loopNoise(sy, n, 2500, 4500);
