@@ -333,15 +333,16 @@ std::vector<Segment> body(const Pose& p) {
         s.push_back({elbowP, hand, 4.6f, 4.0f, jacket});
         s.push_back({hand, hand + fore * 2.0f, 3.6f, 3.4f, skin});
     }
-    s.push_back({place({0, 2, 0}), chest, 11.0f, 12.5f, jacket});
-    s.push_back({place({0, 1, 0}), place({0, 4, 0}), 11.5f, 11.5f, webbing});  // belt
+    s.push_back({place({-7, -2, 0}), place({7, -2, 0}), 8.5f, 8.5f, trousers});  // hips
+    s.push_back({torso({0, 6, 0}), chest, 10.5f, 12.5f, jacket});
+    s.push_back({torso({0, 7, 0}), torso({0, 9, 0}), 11.2f, 11.2f, webbing});  // belt
     s.push_back({torso({0, 22, -9}), torso({0, 40, -10}), 8.0f, 8.5f, pack});
     s.push_back({chest, neck, 5.0f, 4.5f, skin});
     s.push_back({headC, headC, 8.0f, 8.0f, skin});
     s.push_back({headC + headDir * 3.5f + Vec3{0, 0, -1}, headC + headDir * 3.5f + Vec3{0, 0, -1}, 9.8f, 9.8f, helmet});
 
     // The rifle.
-    Vec3 handR = s[6].b, handL = s[13].b;  // hands of the right (side -1) and left arms
+    Vec3 handR = s[5].a, handL = s[11].a;  // hands of the right (side -1) and left arms
     Vec3 a, b;
     bool show = true;
     switch (p.rifle) {
