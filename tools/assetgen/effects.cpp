@@ -65,8 +65,8 @@ void paintMuzzle(Image& img, int frame, float) {
 
 void paintExplosion(Image& img, int frame, float t) {
     float c = img.w / 2.0f;
-    float grow = 0.35f + 0.6f * std::sqrt(t);
-    float heatFall = saturate(1.0f - t * 2.2f);
+    float grow = 0.55f + 0.42f * std::sqrt(t);
+    float heatFall = saturate(1.15f - t * 2.0f);
     float smoke = smoothstep(0.15f, 0.6f, t);
     float alpha = 1.0f - smoothstep(0.55f, 1.0f, t);
     puff(img, c, c - t * 6.0f, c * grow, [&](float d, float n) {

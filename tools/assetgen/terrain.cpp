@@ -191,6 +191,9 @@ Colour groundAlbedo(float x, float z, const GroundInfo& g, float slope) {
     Colour track = mixColour(rgb255(132, 112, 82), rgb255(112, 96, 72), 0.5f + 0.5f * n1);
     c = mixColour(c, track, g.road * 0.85f);
     c = mixColour(c, rgb255(52, 46, 40), g.scorch * 0.8f);
+    // Tread marks: darker sand with the grousers' ripple.
+    float tread = 0.75f + 0.25f * std::sin(z * 0.6f);
+    c = mixColour(c, shade(c, 0.72f), g.tracks * tread * 0.8f);
     return c;
 }
 

@@ -179,8 +179,28 @@ float detailHeight(float x, float z) {
     return h;
 }
 
+namespace {
+
+// Tank tracks from earlier landings: pairs of tread marks winding up the
+// beach from the water line; 1 on a tread, 0 off.
+float tankTracks(float x, float z) {
+    if (z < -5000 || z > -900) return 0;
+    const float starts[6] = {-5200, -2900, -800, 1600, 3700, 6100};
+    float best = 0;
+    for (int k = 0; k < 6; ++k) {
+        float cx = starts[k] + 420.0f * std::sin(z * 0.0011f + float(k) * 1.7f) + (z + 5000) * 0.12f * (k % 2 ? 1 : -1);
+        float d = std::fabs(std::fabs(x - cx) - 88.0f);  // two treads 176 apart
+        float fade = smoothstep(-5000.0f, -4700.0f, z) * (1.0f - smoothstep(-1800.0f, -900.0f, z));
+        best = std::max(best, (1.0f - smoothstep(14.0f, 24.0f, d)) * fade);
+    }
+    return best;
+}
+
+}  // namespace
+
 GroundInfo groundInfo(float x, float z) {
     GroundInfo g{};
+    g.tracks = tankTracks(x, z);
     g.shoreDistance = z - coastZ(x);
     float n, rockNoise;
     if (!heightCache().sample(heightCache().cover, x, z, &n)) n = fbm2(x / 900.0f, z / 900.0f, 4, kSeedCover);

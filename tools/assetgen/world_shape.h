@@ -34,6 +34,7 @@ struct GroundInfo {
     float rock;           // 0..1 bare rock
     float road;           // 0..1 dirt track
     float scorch;         // 0..1 burnt ground around craters
+    float tracks;         // 0..1 tread marks of tanks
 };
 GroundInfo groundInfo(float x, float z);
 
