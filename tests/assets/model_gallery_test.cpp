@@ -129,7 +129,7 @@ TEST_F(ModelGallery, MovingPartsTurnAboutTheirPivots) {
     world.objects[43].angles[1] = 0;
     world.objects[49].angles[0] = 0;
     world.objects[67].angles[0] = 90;
-    EXPECT_GE(draw({"apc_ramp_open", {61, 67}, 900, -180, 120, 0, 0, 6000}), 6000);
+    EXPECT_GE(draw({"apc_ramp_open", {61, 67}, 1000, -180, 25, 0, 0, 6000}), 6000);
     world.objects[67].angles[0] = 0;
     world.objects[109].angles[0] = 35;
     EXPECT_GE(draw({"troop_helicopter_door_open", {106, 109, 112, 115}, 2200, 0, 60, 0, 0, 6000}), 6000);

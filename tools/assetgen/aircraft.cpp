@@ -54,9 +54,29 @@ void fin(Mesh& mesh, Vec3 rootFront, float rootChord, Vec3 tipFront, float tipCh
                tipFront + Vec3{thick / 2, 0, tipChord}, tipFront + Vec3{-thick / 2, 0, tipChord}}, mat, {0, 1, 0});
 }
 
+// The faint disc a turning rotor sweeps, seen from above and below.
+void rotorDisc(Mesh& r, float radius, float y, Vec3 axis) {
+    std::vector<Vec3> pts = ring(axis * y, axis, radius, radius, 12);
+    Poly p;
+    p.type = PolyType::SortTxtr32TZ;
+    p.texture = slot::kRotorBlur;
+    p.v = pts;
+    // Angles 0..11 map around the disc texture.
+    for (int i = 0; i < 12; ++i) {
+        float a = float(i) * 2 * kPi / 12.0f;
+        p.uv.push_back({int(std::lround(31.5f + 31.0f * std::cos(a))), int(std::lround(31.5f + 31.0f * std::sin(a)))});
+    }
+    r.polys.push_back(p);
+    Poly back = p;
+    std::reverse(back.v.begin(), back.v.end());
+    std::reverse(back.uv.begin(), back.uv.end());
+    r.polys.push_back(back);
+}
+
 // Rotor blades about the y axis through the origin, with a hub.
 Mesh rotorMesh(const Materials& m, int blades, float radius, float chord, float phase) {
     Mesh r;
+    rotorDisc(r, radius, -4, {0, 1, 0});
     for (int b = 0; b < blades; ++b) {
         float a = (float(b) / float(blades)) * 2 * kPi + phase;
         Vec3 d{std::cos(a), 0, std::sin(a)}, n{-std::sin(a), 0, std::cos(a)};
@@ -68,16 +88,15 @@ Mesh rotorMesh(const Materials& m, int blades, float radius, float chord, float 
     return r;
 }
 
-// A propeller turning about z (its axis along the flight direction).
-Mesh propellerMesh(const Materials& m, int blades, float radius) {
+// A turning propeller or tail rotor: its swept disc and the spinner, built
+// in place on the parent (the part keeps its origin at the parent's, so it
+// sits right whichever way the parent turns).
+Mesh spinningDisc(const Materials& m, float radius, Vec3 centre, Vec3 axis) {
     Mesh p;
-    for (int b = 0; b < blades; ++b) {
-        float a = (float(b) / float(blades)) * 2 * kPi;
-        Vec3 d{std::cos(a), std::sin(a), 0}, n{-std::sin(a), std::cos(a), 0};
-        std::vector<Vec3> blade = {d * 14.0f - n * 9.0f, d * radius - n * 6.0f + Vec3{0, 0, 3}, d * radius + n * 6.0f + Vec3{0, 0, -3}, d * 14.0f + n * 9.0f};
-        p.twoSided(blade, m.propeller);
-    }
-    p.cylinder({0, 0, 10}, {0, 0, -26}, 18, 4, 6, m.gunmetal, false, false);
+    rotorDisc(p, radius, 0, axis);
+    p.cylinder(axis * 12.0f, axis * -20.0f, 16, 4, 6, m.gunmetal, false, false);
+    for (Poly& poly : p.polys)
+        for (Vec3& v : poly.v) v = v + centre;
     return p;
 }
 
@@ -152,47 +171,45 @@ Mesh attackHeliMesh(const Materials& m) {
     return h;
 }
 
-Mesh tailRotorMesh(const Materials& m) {
-    Mesh t;
-    for (int b = 0; b < 2; ++b) {
-        float a = b * kPi;
-        Vec3 d{0, std::cos(a), std::sin(a)}, n{0, -std::sin(a), std::cos(a)};
-        t.twoSided({d * 8.0f - n * 7.0f, d * 95.0f - n * 5.0f, d * 95.0f + n * 5.0f, d * 8.0f + n * 7.0f}, m.rotor);
-    }
-    return t;
-}
-
-// Troop helicopter with tandem rotors: origin at the front rotor hub's
-// height; the cabin floor is 270 below it, the rear ramp at z 560.
-constexpr float kTroopFloor = -270, kTroopRampZ = 560;
+// Troop helicopter: origin at the main rotor's hub; the cabin floor is 270
+// below it. The belly ramp hinges right under the hub, so that the soldiers
+// jump out over it just behind the helicopter's middle.
+constexpr float kTroopRampY = -296;
 
 Mesh troopHeliMesh(const Materials& m) {
     Mesh h;
-    fuselage(h, {{-640, 40, -250, -140}, {-600, 90, -290, -70}, {-470, 115, -300, -50}, {450, 115, -300, -50},
-                 {kTroopRampZ, 112, -300, -40}},
+    fuselage(h, {{-660, 40, -250, -150}, {-620, 90, -290, -80}, {-480, 118, -300, -60}, {320, 118, -300, -60},
+                 {420, 80, -250, -80}, {1000, 22, -140, -90}},
              m.heliGreen, 8);
-    h.face({{-60, -150, -610}, {60, -150, -610}, {80, -100, -540}, {-80, -100, -540}}, m.glass, {0, 0.3f, -1});
+    h.face({{-60, -160, -640}, {60, -160, -640}, {80, -110, -570}, {-80, -110, -570}}, m.glass, {0, 0.3f, -1});
     for (int s = -1; s <= 1; s += 2) {
-        h.face({{float(s) * 104, -190, -560}, {float(s) * 104, -190, -470}, {float(s) * 110, -110, -470}, {float(s) * 110, -110, -560}}, m.glass, {float(s), 0, 0});
-        // Fuel sponsons and wheels.
-        h.box({float(s) * 112 - (s > 0 ? 0 : 40), -300, -300}, {float(s) * 112 + (s > 0 ? 40 : 0), -230, 300}, m.heliGreen);
-        h.cylinder({float(s) * 120, -320, -380}, {float(s) * 100, -320, -380}, 22, 22, 6, m.rubber, true, true);
-        h.cylinder({float(s) * 130, -320, 330}, {float(s) * 110, -320, 330}, 22, 22, 6, m.rubber, true, true);
-        h.face({{float(s) * 116, -200, -200}, {float(s) * 116, -200, 0}, {float(s) * 116, -120, 0}, {float(s) * 116, -120, -200}}, m.roundel, {float(s), 0, 0});
+        float sx = float(s);
+        h.face({{sx * 106, -200, -590}, {sx * 106, -200, -470}, {sx * 112, -120, -470}, {sx * 112, -120, -590}}, m.glass, {sx, 0, 0});
+        // Cabin windows, fuel tanks on the sides, wheels.
+        for (int w = 0; w < 4; ++w) {
+            float z0 = -360.0f + 120.0f * w;
+            h.face({{sx * 119, -180, z0}, {sx * 119, -180, z0 + 60}, {sx * 119, -140, z0 + 60}, {sx * 119, -140, z0}}, m.glass, {sx, 0, 0});
+        }
+        h.box({sx * 118 - (s > 0 ? 0 : 42), -290, -320}, {sx * 118 + (s > 0 ? 42 : 0), -220, 120}, m.heliGreen);
+        h.cylinder({sx * 130, -318, -420}, {sx * 110, -318, -420}, 22, 22, 6, m.rubber, true, true);
+        h.cylinder({sx * 150, -318, 140}, {sx * 125, -318, 140}, 22, 22, 6, m.rubber, true, true);
+        h.face({{sx * 121, -250, 160}, {sx * 121, -250, 300}, {sx * 121, -110, 300}, {sx * 121, -110, 160}}, m.roundel, {sx, 0, 0});
     }
-    // Front rotor pylon and the tall rear pylon with its engines.
-    h.box({-40, -60, -470}, {40, -10, -360}, m.heliGreen, 4);
-    h.taperedBox({-70, -60, 280}, {70, 50, 520}, 25, 20, m.heliGreen, 4);
-    h.cylinder({80, -40, 340}, {80, -40, 540}, 32, 28, 6, m.oliveDark, true, true);
-    h.cylinder({-80, -40, 340}, {-80, -40, 540}, 32, 28, 6, m.oliveDark, true, true);
+    // Engines and gearbox on the roof, around the rotor mast.
+    h.taperedBox({-70, -60, -360}, {70, -8, 200}, 20, 30, m.heliGreen, 4);
+    h.cylinder({52, -40, -330}, {52, -40, 120}, 30, 26, 6, m.oliveDark, true, true);
+    h.cylinder({-52, -40, -330}, {-52, -40, 120}, 30, 26, 6, m.oliveDark, true, true);
+    h.cylinder({0, -10, 0}, {0, 4, 0}, 16, 14, 6, m.gunmetal, false, true);
+    fin(h, {0, -110, 880}, 120, {0, 60, 960}, 70, 12, m.heliGreen);
     return h;
 }
 
 Mesh troopRampMesh(const Materials& m) {
-    // Origin at the hinge at the bottom of the tail; it stands up when shut.
+    // Origin at the hinge; shut it lies in the floor, open its back drops.
     Mesh r;
-    r.face({{-100, 0, 0}, {100, 0, 0}, {100, 220, -20}, {-100, 220, -20}}, m.heliGreen, {0, 0, 1});
-    r.face({{-100, 0, -10}, {-100, 220, -30}, {100, 220, -30}, {100, 0, -10}}, m.oliveDark, {0, 0, -1});
+    r.face({{-96, 0, 0}, {-96, 0, 210}, {96, 0, 210}, {96, 0, 0}}, m.oliveDark, {0, -1, 0});
+    r.face({{-96, 8, 0}, {96, 8, 0}, {96, 8, 210}, {-96, 8, 210}}, m.rampPlate, {0, 1, 0});
+    r.face({{-96, 0, 210}, {-96, 8, 210}, {96, 8, 210}, {96, 0, 210}}, m.heliGreen, {0, 0, 1});
     return r;
 }
 
@@ -275,11 +292,9 @@ void addAircraft(DataSet& data, const Materials& m, ShapeSet& shapes) {
     }
     for (int k = 100; k <= 105; ++k) {
         ModelObject& o = data.model.add(k, "attack helicopter tail rotor");
-        if (k == 100) o.shape = tailRotorMesh(m).polys;
+        if (k == 100) o.shape = spinningDisc(m, 95, {24, -105, 660}, {1, 0, 0}).polys;
         else o.instanceOf = 100;
         o.link = k - 12;
-        o.translate = {22, -105, 660};
-        o.rotateInc = {47, 0, 0};
         o.visible = 0;
     }
     for (int k = 106; k <= 108; ++k) {
@@ -289,45 +304,39 @@ void addAircraft(DataSet& data, const Materials& m, ShapeSet& shapes) {
         o.visible = 0;
     }
     for (int k = 109; k <= 111; ++k) {
-        ModelObject& o = data.model.add(k, "troop helicopter rear door");
+        ModelObject& o = data.model.add(k, "troop helicopter belly ramp");
         if (k == 109) o.shape = troopRampMesh(m).polys;
         else o.instanceOf = 109;
         o.link = k - 3;
-        o.translate = {0, -300, kTroopRampZ};
+        o.translate = {0, kTroopRampY, 0};
         o.visible = 0;
     }
     for (int k = 112; k <= 114; ++k) {
-        ModelObject& o = data.model.add(k, "troop helicopter front rotor");
-        if (k == 112) o.shape = rotorMesh(m, 3, 520, 40, 0.0f).polys;
+        ModelObject& o = data.model.add(k, "troop helicopter main rotor");
+        if (k == 112) o.shape = rotorMesh(m, 5, 600, 42, 0.0f).polys;
         else o.instanceOf = 112;
         o.link = k - 6;
-        o.translate = {0, 0, -420};
         o.visible = 0;
     }
     for (int k = 115; k <= 117; ++k) {
-        ModelObject& o = data.model.add(k, "troop helicopter rear rotor");
-        if (k == 115) o.shape = rotorMesh(m, 3, 520, 40, 0.5f).polys;
+        ModelObject& o = data.model.add(k, "troop helicopter tail rotor");
+        if (k == 115) o.shape = spinningDisc(m, 110, {26, -40, 940}, {1, 0, 0}).polys;
         else o.instanceOf = 115;
         o.link = k - 9;
-        o.translate = {0, 70, 420};
-        o.rotateInc = {0, -25, 0};
         o.visible = 0;
     }
     for (int k = 136; k <= 138; ++k) {
         ModelObject& o = data.model.add(k, "troop helicopter shadow");
         o.visible = 0;
-        o.shape = shadowList(240, 700, 2, 4);
+        o.shape = shadowList(-300, 300, -700, 1000, 2, 4);
     }
     ModelObject& transport = data.model.add(207, "transport aircraft");
     transport.shape = transportMesh(m).polys;
     transport.visible = 0;
     for (int k = 0; k < 4; ++k) {
         ModelObject& o = data.model.add(208 + k, "transport propeller");
-        if (k == 0) o.shape = propellerMesh(m, 4, 130).polys;
-        else o.instanceOf = 208;
+        o.shape = spinningDisc(m, 130, kPropellers[k], {0, 0, -1}).polys;
         o.link = 207;
-        o.translate = kPropellers[k];
-        o.rotateInc = {0, 0, k < 2 ? 31.0f : -31.0f};
         o.visible = 0;
     }
     ModelObject& drop1 = data.model.add(212, "supply drop: medical crate (shield)");
@@ -364,9 +373,10 @@ void addAircraft(DataSet& data, const Materials& m, ShapeSet& shapes) {
     h1.box(2, {-30, -200, 260}, {30, -20, 700});
     CollisionShape& h2 = shapes[7];
     h2.name = "troop helicopter";
-    h2.box(0, {-115, -300, -640}, {115, -50, -420});
-    h2.box(1, {-152, -320, -420}, {152, -40, 280});
-    h2.box(2, {-115, -300, 280}, {115, 50, 560});
+    h2.box(0, {-118, -300, -660}, {118, -60, -440});
+    h2.box(1, {-160, -320, -440}, {160, -8, 320});
+    h2.box(2, {-80, -250, 320}, {80, -80, 1000});
+    h2.box(2, {-6, -140, 880}, {6, 60, 1000});
     CollisionShape& t = shapes[8];
     t.name = "transport aircraft";
     t.box(0, {-135, -150, -980}, {135, 140, -700});

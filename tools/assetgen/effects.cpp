@@ -287,6 +287,18 @@ void addEffects(DataSet& data) {
         data.textures.addArgb32(slot::kGrenade, "grenade.tex", g, 1, "grenades thrown by soldiers");
     }
 
+    {
+        // A turning rotor's swept disc: faint, darker toward the blade tips.
+        Image disc(64, 64);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                float r = std::hypot(x + 0.5f - 32, y + 0.5f - 32) / 31.5f;
+                if (r > 1.0f) continue;
+                float a = 0.10f + 0.22f * smoothstep(0.55f, 0.95f, r) - 0.2f * smoothstep(0.96f, 1.0f, r);
+                disc.at(x, y) = Colour{0.16f, 0.17f, 0.17f, std::max(0.0f, a)};
+            }
+        data.textures.addArgb32(slot::kRotorBlur, "rotorblur.tex", disc, 1, "turning rotor and propeller discs");
+    }
     addEffectTexture(data, 6, 8, "muzzle.tex", strip(64, 64, 5, paintMuzzle), 5, "muzzle flashes (slots 6-13)");
     addEffectTexture(data, 33, 8, "explosion.tex", strip(64, 64, 32, paintExplosion), 32, "big explosions (33-40)");
     addEffectTexture(data, 41, 8, "burst.tex", strip(32, 32, 12, paintBurst), 12, "shell bursts (41-48)");

@@ -1,5 +1,6 @@
 // Landing barges with their bow ramps, tanks (hull, turret, gun mount,
 // barrel), armoured personnel carriers with rear ramps, and their shadows.
+#include <array>
 #include <cmath>
 
 #include "models.h"
@@ -121,13 +122,15 @@ Mesh tankBarrel(const Materials& m) {
     return b;
 }
 
-// APC: origin on the ground, front toward -z, rear ramp at +z.
-constexpr float kApcRampZ = 206, kApcRampY = 18;
+// APC: origin on the ground at the rear ramp's hinge (so that the ramp sits
+// right whichever way the hull turns), front toward -z; the soldiers leave
+// over the ramp right at the origin.
+constexpr float kApcRampY = 18, kApcBack = 0, kApcShift = -206;
 
 Mesh apcHull(const Materials& m, bool wrecked) {
     Mesh h;
     const Material* paint = wrecked ? m.wreck : m.olive;
-    std::vector<std::pair<float, float>> body = {{-218, 40}, {-226, 62}, {-150, 108}, {200, 108}, {kApcRampZ, 18}, {-190, 18}};
+    std::vector<std::pair<float, float>> body = {{-218, 40}, {-226, 62}, {-150, 108}, {200, 108}, {206, 18}, {-190, 18}};
     extrudeX(h, body, -100, 100, paint, paint);
     // Running gear in the skirts.
     for (int s = -1; s <= 1; s += 2) {
@@ -139,6 +142,7 @@ Mesh apcHull(const Materials& m, bool wrecked) {
     h.cylinder({-40, 108, -60}, {-40, 124, -60}, 20, 18, 8, wrecked ? m.wreckDark : m.oliveDark, false, true);
     h.box({-42, 124, -140}, {-38, 130, -70}, m.gunmetal, 4);
     h.box({40, 108, 20}, {80, 116, 120}, wrecked ? m.wreckDark : m.oliveDark, 4);
+    h.transform(0, 0, 0, {0, 0, kApcShift});
     return h;
 }
 
@@ -151,10 +155,10 @@ Mesh apcRamp(const Materials& m, bool wrecked) {
     return r;
 }
 
-void addShadow(DataSet& data, int object, float halfX, float halfZ, int nx, int nz, const std::string& note) {
+void addShadow(DataSet& data, int object, std::array<float, 4> r, int nx, int nz, const std::string& note) {
     ModelObject& o = data.model.add(object, note);
     o.visible = 0;
-    o.shape = shadowList(halfX, halfZ, nx, nz);
+    o.shape = shadowList(r[0], r[1], r[2], r[3], nx, nz);
 }
 
 }  // namespace
@@ -238,7 +242,7 @@ void addGroundUnits(DataSet& data, const Materials& m, ShapeSet& shapes) {
     apc.backup = apcHull(m, true).polys;
     apc.visible = 0;
     apc.hasBBox = true;
-    apc.bbox = {100, -210, -100, -210, 100, 200, -100, 200};
+    apc.bbox = {100, -416, -100, -416, 100, -6, -100, -6};
     apc.translate = {0, 40, 0};
     apc.rotate = {0, 180, 0};
     for (int k = 62; k <= 66; ++k) {
@@ -260,14 +264,14 @@ void addGroundUnits(DataSet& data, const Materials& m, ShapeSet& shapes) {
             o.instanceOf = 67;
         }
         o.link = k - 6;
-        o.translate = {0, kApcRampY, kApcRampZ};
+        o.translate = {0, kApcRampY, kApcBack};
         o.visible = 0;
     }
 
     // Shadows: tanks 118-123, APC slots 124-129, spare 130-135.
-    for (int k = 118; k <= 123; ++k) addShadow(data, k, 150, 255, 2, 3, "tank shadow");
-    for (int k = 124; k <= 129; ++k) addShadow(data, k, 135, 240, 2, 3, "APC shadow");
-    for (int k = 130; k <= 135; ++k) addShadow(data, k, 135, 240, 1, 1, "spare shadow (never shown)");
+    for (int k = 118; k <= 123; ++k) addShadow(data, k, {-150, 150, -255, 255}, 2, 3, "tank shadow");
+    for (int k = 124; k <= 129; ++k) addShadow(data, k, {-135, 135, -450, 30}, 2, 3, "APC shadow");
+    for (int k = 130; k <= 135; ++k) addShadow(data, k, {-135, 135, -240, 240}, 1, 1, "spare shadow (never shown)");
 
     // Collision shapes 0 and 1 (barges), 2 (APC), 3 (tank).
     for (int s = 0; s < 2; ++s) {
@@ -277,7 +281,7 @@ void addGroundUnits(DataSet& data, const Materials& m, ShapeSet& shapes) {
         c.box(0, {-150, kDeck, 440}, {150, 250, 630});
     }
     shapes[2].name = "APC";
-    shapes[2].box(0, {-112, 0, -226}, {112, 108, 206});
+    shapes[2].box(0, {-112, 0, -432}, {112, 108, 0});
     shapes[3].name = "tank: turret, then hull";
     shapes[3].box(0, {-74, kTankTurretY, -90}, {74, kTankTurretY + 46, 104});
     shapes[3].box(0, {-28, kTankTurretY + kTankMountY - 15, -246}, {28, kTankTurretY + kTankMountY + 15, -62});

@@ -84,14 +84,14 @@ void CollisionShape::prismZ(int part, const std::vector<std::pair<float, float>>
     }
 }
 
-PolyList shadowList(float halfX, float halfZ, int nx, int nz) {
+PolyList shadowList(float ax, float bx, float az, float bz, int nx, int nz) {
     PolyList out;
     for (int j = 0; j < nz; ++j)
         for (int i = 0; i < nx; ++i) {
-            float x0 = -halfX + 2 * halfX * i / nx, x1 = -halfX + 2 * halfX * (i + 1) / nx;
-            float z0 = -halfZ + 2 * halfZ * j / nz, z1 = -halfZ + 2 * halfZ * (j + 1) / nz;
-            auto u = [&](float x) { return int(std::lround((x + halfX) / (2 * halfX) * 63)); };
-            auto v = [&](float z) { return int(std::lround((z + halfZ) / (2 * halfZ) * 63)); };
+            float x0 = ax + (bx - ax) * i / nx, x1 = ax + (bx - ax) * (i + 1) / nx;
+            float z0 = az + (bz - az) * j / nz, z1 = az + (bz - az) * (j + 1) / nz;
+            auto u = [&](float x) { return int(std::lround((x - ax) / (bx - ax) * 63)); };
+            auto v = [&](float z) { return int(std::lround((z - az) / (bz - az) * 63)); };
             Poly p;
             p.type = PolyType::SortDarken8X;
             p.texture = slot::kShadow;

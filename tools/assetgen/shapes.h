@@ -26,6 +26,6 @@ struct CollisionShape {
 };
 
 // A ground shadow: a grid of quads over the rectangle, draped by the game.
-PolyList shadowList(float halfX, float halfZ, int nx, int nz);
+PolyList shadowList(float x0, float x1, float z0, float z1, int nx, int nz);
 
 }  // namespace assetgen
