@@ -277,6 +277,53 @@ TEST(GeneratedDataSounds, EngineLoopsJoinWithoutAClick) {
     }
 }
 
+// The plain-sky look (key 4) clears the view to the sky colour, only its
+// upper half while the gun looks down by 5 degrees or more; the backdrop's
+// second list with the land (terrain and gun deck) must then paint the whole
+// lower half.
+TEST_F(GeneratedData, PlainSkyLookPaintsTheLowerHalfWhenTheGunLooksDown) {
+    std::vector<int32_t> saved(kObjectCount);
+    for (int k = 1; k < kObjectCount; ++k) {
+        saved[size_t(k)] = world.objects[k].visible;
+        const bool land = (k >= 1 && k <= 6) || (k >= 191 && k <= 198);
+        if (world.objects[k].visible >= 0) world.objects[k].visible = land ? 1 : 0;
+    }
+    std::swap(world.objects[0].shape, world.objects[0].backupShape);
+    const uint16_t sentinel = 0xF81F;
+    const RenderContext& rc = world.renderContext;
+    for (float pitch : {-45.0f, -20.0f, -5.0f})
+        for (float yaw = 0; yaw < 360.0f; yaw += 22.5f) {
+            world.gunYaw = yaw;
+            world.gunPitch = pitch;
+            resetCamera();
+            updateCamera();
+            for (int y = 0; y < rc.viewHeightInt; ++y) {
+                uint16_t* row = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(rc.frameBuffer) + y * rc.framePitch);
+                std::fill(row, row + rc.viewWidthInt, sentinel);
+            }
+            transformObjectsToWorld();
+            transformObjectsToView();
+            drawScene();
+            int unpainted = 0;
+            for (int y = rc.viewHeightInt / 2; y < rc.viewHeightInt - 1; ++y) {
+                const uint16_t* row =
+                    reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(rc.frameBuffer) + y * rc.framePitch);
+                for (int x = 0; x < rc.viewWidthInt - 1; ++x) unpainted += row[x] == sentinel;
+            }
+            EXPECT_EQ(unpainted, 0) << "yaw " << yaw << " pitch " << pitch;
+            if (unpainted) {
+                char name[64];
+                std::snprintf(name, sizeof name, "/tmp/plain_%d_%d.raw", int(yaw), int(pitch));
+                FILE* f = std::fopen(name, "wb");
+                for (int y = 0; y < rc.viewHeightInt; ++y)
+                    std::fwrite(reinterpret_cast<const uint8_t*>(rc.frameBuffer) + y * rc.framePitch, 2, size_t(rc.viewWidthInt), f);
+                std::fclose(f);
+            }
+        }
+    std::swap(world.objects[0].shape, world.objects[0].backupShape);
+    for (int k = 1; k < kObjectCount; ++k) world.objects[k].visible = saved[size_t(k)];
+}
+
 std::vector<std::string> listing(const std::string& dir) {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "texture_set.h"
+#include "vec.h"
 
 namespace assetgen {
 
@@ -52,9 +53,30 @@ struct WriterState {
     int64_t colour = -1;
 };
 
+// The renderer decides a polygon's facing from its first three vertices, so
+// they must not lie on one line (a tile edge's middle vertex would make the
+// tile vanish). The vertex order is rotated, which keeps the winding, so that
+// the first three span the largest triangle.
+int bestStart(const Poly& p) {
+    const int n = int(p.v.size());
+    if (n < 4 || p.type == PolyType::BoundingVol) return 0;
+    int best = 0;
+    float bestArea = -1;
+    for (int i = 0; i < n; ++i) {
+        const Vec3 &a = p.v[size_t(i)], &b = p.v[size_t((i + 1) % n)], &c = p.v[size_t((i + 2) % n)];
+        float area = length(cross(b - a, c - a));
+        if (area > bestArea * 1.0001f) {
+            bestArea = area;
+            best = i;
+        }
+    }
+    return best;
+}
+
 void writeList(std::string& out, const PolyList& list, WriterState& st) {
     for (const Poly& p : list) {
         const int n = int(p.v.size());
+        const int start = bestStart(p);
         if (n < 1 || n > 255) throw std::runtime_error("polygon vertex count out of range");
         if (int(p.type) != st.polyType) {
             out += "PolyType ";
@@ -78,7 +100,8 @@ void writeList(std::string& out, const PolyList& list, WriterState& st) {
         }
         out += "Polygon ";
         appendInt(out, n);
-        for (int i = 0; i < n; ++i) {
+        for (int k = 0; k < n; ++k) {
+            const int i = (start + k) % n;
             out += "  ";
             appendReal(out, p.v[size_t(i)].x);
             out += ' ';

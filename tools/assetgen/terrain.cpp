@@ -273,6 +273,48 @@ float Terrain::heightAt(float x, float z) const {
     return float(heightMap[size_t(r) * kHeightMapColumns + c]) * 8.0f;
 }
 
+namespace {
+
+// Splits a tile into planar triangles: a plain quad along the diagonal that
+// follows the land better, a tile with edge midpoints as a fan around its
+// centre (keeping the midpoints its finer neighbours share).
+void triangulate(TerrainTile& t) {
+    const auto& o = t.outline;
+    if (o.size() == 4) {
+        float cx = (t.x0 + t.x1) / 2, cz = (t.z0 + t.z1) / 2, h = landHeight(cx, cz);
+        float d02 = std::fabs((o[0].y + o[2].y) / 2 - h), d13 = std::fabs((o[1].y + o[3].y) / 2 - h);
+        if (d02 <= d13) {
+            t.triangles.push_back({o[0], o[1], o[2]});
+            t.triangles.push_back({o[0], o[2], o[3]});
+        } else {
+            t.triangles.push_back({o[0], o[1], o[3]});
+            t.triangles.push_back({o[1], o[2], o[3]});
+        }
+        return;
+    }
+    float cx = (t.x0 + t.x1) / 2, cz = (t.z0 + t.z1) / 2;
+    Vec3 c{cx, landHeight(cx, cz), cz};
+    for (size_t i = 0; i < o.size(); ++i) t.triangles.push_back({c, o[i], o[(i + 1) % o.size()]});
+}
+
+// Height of a tile's triangles at (x, z); false when outside all of them.
+bool triangleHeight(const TerrainTile& t, float x, float z, float* h) {
+    for (const auto& tri : t.triangles) {
+        const Vec3 &a = tri[0], &b = tri[1], &c = tri[2];
+        float d = (b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z);
+        if (std::fabs(d) < 1e-6f) continue;
+        float u = ((x - a.x) * (c.z - a.z) - (c.x - a.x) * (z - a.z)) / d;
+        float v = ((b.x - a.x) * (z - a.z) - (x - a.x) * (b.z - a.z)) / d;
+        if (u >= -1e-4f && v >= -1e-4f && u + v <= 1 + 1e-4f) {
+            *h = a.y + u * (b.y - a.y) + v * (c.y - a.y);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 Terrain buildTerrain() {
     Quadtree qt;
     qt.build();
@@ -282,7 +324,7 @@ Terrain buildTerrain() {
         float x0 = std::max(n.x0(), kMapMinX), x1 = std::min(n.x0() + s, kMapMaxX);
         float z0 = std::max(n.z0(), kMapMinZ), z1 = std::min(n.z0() + s, kMapMaxZ);
         if (x1 <= x0 || z1 <= z0) continue;
-        TerrainTile tile{x0, z0, x1, z1, n.depth, {}, hasLand(x0, z0, x1, z1)};
+        TerrainTile tile{x0, z0, x1, z1, n.depth, {}, hasLand(x0, z0, x1, z1), {}};
         // A finer neighbour across an edge adds its corner at the edge's middle.
         auto finer = [&](float px, float pz) {
             const Node* m = qt.leafAt(px, pz);
@@ -299,6 +341,7 @@ Terrain buildTerrain() {
         if (mz > z0 && mz < z1 && finer(x1 + e, mz - e)) add(x1, mz);
         add(x1, z0);
         if (mx > x0 && mx < x1 && finer(mx - e, z0 - e)) add(mx, z0);
+        triangulate(tile);
         t.tiles.push_back(std::move(tile));
     }
 
@@ -313,7 +356,8 @@ Terrain buildTerrain() {
         for (int r = r0; r < r1; ++r)
             for (int c = c0; c < c1; ++c) {
                 float x = -15000.0f + 20.0f * float(c) + 10.0f, z = -7500.0f + 20.0f * float(r) + 10.0f;
-                float h = tile.drawn ? surface.at(x, z) : 0.0f;
+                float h = 0.0f;
+                if (tile.drawn && !triangleHeight(tile, x, z, &h)) h = surface.at(x, z);
                 int b = int(std::lround(h / 8.0f));
                 t.heightMap[size_t(r) * kHeightMapColumns + c] = uint8_t(std::clamp(b, 0, 255));
             }
@@ -345,17 +389,19 @@ void addTerrain(const Terrain& terrain, ModelFile& model, TextureSet& textures, 
         int s = std::min(sectors - 1, int(ang / (2 * kPi) * float(sectors)));
         int l = levelFor(tile);
         const TexLevel& L = kLevels[l];
-        Poly p;
-        p.type = PolyType::Textured8Z;
-        p.texture = firstSlot + l;
-        p.v = tile.outline;
-        for (const Vec3& v : tile.outline) {
-            int u = int(std::lround((v.x - L.x0) / L.texel)), w = int(std::lround((v.z - L.z0) / L.texel));
-            p.uv.push_back({std::clamp(u, 0, L.w - 1), std::clamp(w, 0, L.h - 1)});
-            lo[size_t(s)] = {std::min(lo[size_t(s)].x, v.x), std::min(lo[size_t(s)].y, v.y), std::min(lo[size_t(s)].z, v.z)};
-            hi[size_t(s)] = {std::max(hi[size_t(s)].x, v.x), std::max(hi[size_t(s)].y, v.y), std::max(hi[size_t(s)].z, v.z)};
+        for (const auto& tri : tile.triangles) {
+            Poly p;
+            p.type = PolyType::Textured8Z;
+            p.texture = firstSlot + l;
+            for (const Vec3& v : tri) {
+                p.v.push_back(v);
+                int u = int(std::lround((v.x - L.x0) / L.texel)), w = int(std::lround((v.z - L.z0) / L.texel));
+                p.uv.push_back({std::clamp(u, 0, L.w - 1), std::clamp(w, 0, L.h - 1)});
+                lo[size_t(s)] = {std::min(lo[size_t(s)].x, v.x), std::min(lo[size_t(s)].y, v.y), std::min(lo[size_t(s)].z, v.z)};
+                hi[size_t(s)] = {std::max(hi[size_t(s)].x, v.x), std::max(hi[size_t(s)].y, v.y), std::max(hi[size_t(s)].z, v.z)};
+            }
+            lists[size_t(s)].push_back(std::move(p));
         }
-        lists[size_t(s)].push_back(std::move(p));
     }
     for (int s = 0; s < sectors; ++s) {
         ModelObject& o = model.add(objects[size_t(s)], "terrain sector " + std::to_string(s));

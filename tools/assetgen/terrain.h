@@ -4,6 +4,7 @@
 // map the game samples is taken from the same drawn surface.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct TerrainTile {
     int depth;             // quadtree depth (tile size 4096 >> depth)
     std::vector<Vec3> outline;  // counter-clockwise seen from above
     bool drawn;
+    // The drawn surface: planar triangles, counter-clockwise seen from above
+    // (a non-planar quad could be culled by the facing of its first corner).
+    std::vector<std::array<Vec3, 3>> triangles;
 };
 
 struct Terrain {
