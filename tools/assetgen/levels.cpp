@@ -75,9 +75,9 @@ Plan planFor(int level) {
     p.bombers = n >= 12 ? ramp(12, 42, 1, 3) : 0;
     p.bomberReturns = n >= 30 ? ramp(30, 60, 1, 3) : 0;
     p.lateDelay = ramp(16, 60, 2400, 1200);
-    p.aggrJet = n >= 9 ? ramp(9, 60, 0, 9) : -1;
-    p.aggrHeli = n >= 7 ? ramp(7, 60, 0, 12) : -1;
-    p.aggrTank = n >= 6 ? ramp(6, 60, 0, 10) : -1;
+    p.aggrJet = n >= 9 ? ramp(9, 60, 0, 7) : -1;
+    p.aggrHeli = n >= 7 ? ramp(7, 60, 0, 10) : -1;
+    p.aggrTank = n >= 6 ? ramp(6, 60, 0, 6) : -1;
     p.artillery = n % 3 == 0 || n >= 51;
     p.supplyDelay = ramp(1, 60, 1500, 2400);
     p.time = 150 + 15 * std::min(12, n / 4);
