@@ -1,6 +1,6 @@
 // Bombers, jets, attack helicopters with rotor and tail rotor, troop
-// helicopters with rear door and tandem rotors, the transport aircraft with
-// its four propellers, and the parachuted supply drops.
+// helicopters with belly ramp, main and tail rotor, the transport aircraft
+// with its four propellers, and the parachuted supply drops.
 #include <cmath>
 
 #include "models.h"

@@ -201,33 +201,4 @@ void addScenery(DataSet& data, const Materials& m, const Terrain& t) {
     data.model.add(154, "burnt-out tank").shape = burnt.polys;
 }
 
-std::string shapeDataText(const ShapeSet& shapes, DataSet& data) {
-    std::string out = "# ShapeData2: collision shapes 0-9 (barges, barges, APC, tank, bomber, jet,\n"
-                      "# attack helicopter, troop helicopter, transport, drop); part 0 is the vital part.\n";
-    size_t words = 0;
-    char buf[64];
-    for (size_t k = 0; k < shapes.size(); ++k) {
-        out += "\n# " + std::to_string(k) + " " + shapes[k].name + "\nObject\n";
-        for (const auto& part : shapes[k].parts) {
-            out += "Part\n";
-            ++words;
-            for (const auto& poly : part) {
-                out += "P " + std::to_string(poly.size());
-                for (const Vec3& v : poly) {
-                    std::snprintf(buf, sizeof buf, "  %.1f %.1f %.1f", double(v.x), double(v.y), double(v.z));
-                    out += buf;
-                }
-                out += "\n";
-                words += 1 + 3 * poly.size();
-            }
-        }
-        out += "ObjectEnd\n";
-        ++words;
-    }
-    out += "End\n";
-    ++words;
-    data.shapeDataBytes = words * 4;
-    return out;
-}
-
 }  // namespace assetgen

@@ -1,7 +1,10 @@
 // Extrusions, collision shapes and shadow lists.
 #include "shapes.h"
 
+#include <cstdio>
+
 #include "data_set.h"
+#include "models.h"
 
 namespace assetgen {
 
@@ -100,6 +103,35 @@ PolyList shadowList(float ax, float bx, float az, float bz, int nx, int nz) {
             p.uv = {{u(x0), v(z0)}, {u(x0), v(z1)}, {u(x1), v(z1)}, {u(x1), v(z0)}};
             out.push_back(p);
         }
+    return out;
+}
+
+std::string shapeDataText(const ShapeSet& shapes, DataSet& data) {
+    std::string out = "# ShapeData2: collision shapes 0-9 (barges, barges, APC, tank, bomber, jet,\n"
+                      "# attack helicopter, troop helicopter, transport, drop); part 0 is the vital part.\n";
+    size_t words = 0;
+    char buf[64];
+    for (size_t k = 0; k < shapes.size(); ++k) {
+        out += "\n# " + std::to_string(k) + " " + shapes[k].name + "\nObject\n";
+        for (const auto& part : shapes[k].parts) {
+            out += "Part\n";
+            ++words;
+            for (const auto& poly : part) {
+                out += "P " + std::to_string(poly.size());
+                for (const Vec3& v : poly) {
+                    std::snprintf(buf, sizeof buf, "  %.1f %.1f %.1f", double(v.x), double(v.y), double(v.z));
+                    out += buf;
+                }
+                out += "\n";
+                words += 1 + 3 * poly.size();
+            }
+        }
+        out += "ObjectEnd\n";
+        ++words;
+    }
+    out += "End\n";
+    ++words;
+    data.shapeDataBytes = words * 4;
     return out;
 }
 
