@@ -54,7 +54,8 @@ void generateAll(DataSet& data) {
     addAircraft(data, materials, shapes);
     addOrdnance(data, materials);
     addScenery(data, materials, terrain);
-    addTerrain(terrain, data.model, data.textures, {191, 192, 193, 194, 195, 196, 197, 198}, slot::kTerrain);
+    addTerrain(terrain, data.model, data.textures, {191, 192, 193, 194, 195, 196, 197, 198},
+               {slot::kTerrainNear, slot::kTerrain, slot::kTerrain + 1, slot::kTerrain + 2, slot::kTerrain + 3});
     addFile(data, "ShapeData2", shapeDataText(shapes, data));
     checkDataSet(data);
 }

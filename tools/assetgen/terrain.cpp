@@ -118,7 +118,9 @@ struct TexLevel {
     float texel, x0, z0;
     int w, h;
 };
-const TexLevel kLevels[4] = {
+constexpr int kLevelCount = 5;
+const TexLevel kLevels[kLevelCount] = {
+    {2, -1024, -1024, 1024, 1024},
     {4, -2048, -2048, 1024, 1024},
     {8, -4096, -4096, 1024, 1024},
     {16, -8192, -7680, 1024, 960},
@@ -131,7 +133,7 @@ bool levelContains(int l, float x0, float z0, float x1, float z1) {
 }
 
 int levelFor(const TerrainTile& t) {
-    for (int l = 0; l < 4; ++l)
+    for (int l = 0; l < kLevelCount; ++l)
         if (levelContains(l, t.x0, t.z0, t.x1, t.z1)) return l;
     throw std::runtime_error("terrain tile outside every texture level");
 }
@@ -216,7 +218,7 @@ Colour waterColour(float x, float z, const GroundInfo& g, const Vec3& dir, float
 Image paintLevel(int l) {
     const TexLevel& L = kLevels[l];
     Image img(L.w, L.h);
-    const bool fine = L.texel <= 8;
+    const bool fine = L.texel <= 8;  // ripples and tracks only where texels are small
     // Heights on the texel grid plus a border, for normals.
     const int gw = L.w + 2, gh = L.h + 2;
     std::vector<float> hgrid(size_t(gw) * gh);
@@ -366,8 +368,9 @@ Terrain buildTerrain() {
 }
 
 void addTerrain(const Terrain& terrain, ModelFile& model, TextureSet& textures, const std::vector<int>& objects,
-                int firstSlot) {
-    for (int l = 0; l < 4; ++l) {
+                const std::vector<int>& slots) {
+    if (int(slots.size()) != kLevelCount) throw std::runtime_error("the terrain needs one texture slot per level");
+    for (int l = 0; l < kLevelCount; ++l) {
         Image img = paintLevel(l);
         QuantizeOptions q;
         q.dither = true;
@@ -375,7 +378,7 @@ void addTerrain(const Terrain& terrain, ModelFile& model, TextureSet& textures, 
         char name[32], note[96];
         std::snprintf(name, sizeof name, "terrain%d.tex", l);
         std::snprintf(note, sizeof note, "terrain, %d units per texel", int(kLevels[l].texel));
-        textures.addPalette(firstSlot + l, name, img, 1, q, note);
+        textures.addPalette(slots[size_t(l)], name, img, 1, q, note);
     }
     // Sectors by bearing around the gun.
     const int sectors = int(objects.size());
@@ -392,7 +395,7 @@ void addTerrain(const Terrain& terrain, ModelFile& model, TextureSet& textures, 
         for (const auto& tri : tile.triangles) {
             Poly p;
             p.type = PolyType::Textured8Z;
-            p.texture = firstSlot + l;
+            p.texture = slots[size_t(l)];
             for (const Vec3& v : tri) {
                 p.v.push_back(v);
                 int u = int(std::lround((v.x - L.x0) / L.texel)), w = int(std::lround((v.z - L.z0) / L.texel));

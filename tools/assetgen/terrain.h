@@ -36,10 +36,10 @@ Terrain buildTerrain();
 // Colour of the bare ground before light (also used for the land painted on
 // the backdrop); `slope` is 1 - the normal's height.
 Colour groundAlbedo(float x, float z, const GroundInfo& g, float slope);
-// Adds the terrain textures (slots from `firstSlot`, four of them) and the
+// Adds the terrain textures (one slot per level, finest first) and the
 // sector objects.
 void addTerrain(const Terrain& terrain, ModelFile& model, TextureSet& textures, const std::vector<int>& objects,
-                int firstSlot);
+                const std::vector<int>& slots);
 // The height map file: a 128-byte header and the grid.
 std::vector<uint8_t> heightMapFile(const Terrain& terrain);
 
