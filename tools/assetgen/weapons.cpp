@@ -50,18 +50,21 @@ Mesh heavyBarrel(const Materials& m) {
 
 // Weapon 2: a machine gun beside the heavy gun's axis; its barrel jacket
 // (object 215) slides back with each shot.
+// Small and low in the view: only the barrel's end and the front of the
+// receiver show at the bottom of the screen.
 Mesh machineGun(const Materials& m) {
     Mesh g;
-    g.box({-6, -2, -84}, {16, 20, -44}, m.gunSteel);
-    g.box({0, 20, -70}, {10, 26, -56}, m.gunSteel, 4);  // sight
-    g.box({-2, -24, -72}, {12, -2, -60}, m.gunShield);   // grip and feed
-    g.cylinder({5, 9, -84}, {5, 9, -118}, 3, 3, 6, m.gunSteel, false, true);
+    g.box({-4, -12, -82}, {14, 6, -58}, m.gunSteel);
+    g.box({2, 6, -80}, {8, 10, -74}, m.gunSteel, 4);   // rear sight
+    g.box({-2, -30, -78}, {12, -12, -66}, m.gunShield);  // feed and grip
+    g.cylinder({5, 2, -82}, {5, 2, -114}, 2.4f, 2.4f, 6, m.gunSteel, false, true);
+    g.box({4, 2, -113}, {6, 8, -110}, m.gunSteel, 4);  // front sight
     return g;
 }
 
 Mesh machineGunJacket(const Materials& m) {
     Mesh j;
-    j.cylinder({5, 9, -84}, {5, 9, -108}, 6, 6, 8, m.gunJacket, true, true);
+    j.cylinder({5, 2, -82}, {5, 2, -104}, 4.5f, 4.5f, 8, m.gunJacket, true, true);
     return j;
 }
 
