@@ -148,20 +148,22 @@ Mesh jetMesh(const Materials& m) {
 // ahead, missile racks at the stub wings 105 to either side.
 Mesh attackHeliMesh(const Materials& m) {
     Mesh h;
-    fuselage(h, {{-640, 10, -200, -180}, {-600, 40, -240, -130}, {-470, 52, -250, -90}, {-200, 62, -250, -60},
-                 {120, 56, -240, -70}, {260, 30, -190, -110}, {700, 12, -150, -130}},
+    // A narrow body with a stepped tandem cockpit and a thin tail boom.
+    fuselage(h, {{-650, 8, -205, -185}, {-610, 28, -238, -150}, {-480, 38, -250, -112}, {-200, 44, -250, -78},
+                 {120, 42, -240, -80}, {250, 22, -180, -120}, {700, 9, -152, -132}},
              m.heliOlive);
     // Tandem canopies.
-    h.loft({{{-30, -150, -560}, {30, -150, -560}, {0, -140, -560}},
-            {{-36, -120, -430}, {36, -120, -430}, {0, -70, -430}},
-            {{-34, -100, -260}, {34, -100, -260}, {0, -50, -260}}},
+    h.loft({{{-24, -150, -580}, {24, -150, -580}, {0, -142, -580}},
+            {{-28, -122, -470}, {28, -122, -470}, {0, -96, -470}},
+            {{-30, -112, -400}, {30, -112, -400}, {0, -62, -400}},
+            {{-30, -90, -240}, {30, -90, -240}, {0, -52, -240}}},
            m.glass);
     h.cylinder({0, -60, -40}, {0, -14, -40}, 26, 20, 6, m.heliOlive, false, true);  // mast fairing
     for (int s = -1; s <= 1; s += 2) {
-        wing(h, float(s), {50, -170, -120}, 90, {130, -175, -110}, 70, 10, m.heliOlive, m.heliOlive);
+        wing(h, float(s), {36, -170, -120}, 90, {130, -175, -110}, 70, 10, m.heliOlive, m.heliOlive);
         h.cylinder({float(s) * 112, -195, -190}, {float(s) * 112, -195, -20}, 17, 17, 6, m.oliveDark, true, true);
         // Engines.
-        h.cylinder({float(s) * 58, -90, -130}, {float(s) * 58, -90, 60}, 24, 20, 6, m.heliOlive, true, true);
+        h.cylinder({float(s) * 48, -96, -130}, {float(s) * 48, -96, 60}, 20, 17, 6, m.heliOlive, true, true);
     }
     h.cylinder({0, -205, -560}, {0, -205, -640}, 5, 4, 6, m.gunmetal, true, true);  // chin gun
     h.box({-16, -222, -585}, {16, -190, -545}, m.oliveDark);
