@@ -104,6 +104,8 @@ Mesh tankTurret(const Materials& m, bool wrecked) {
     // Commander's cupola and hatch.
     t.cylinder({30, 44, 36}, {30, 58, 36}, 16, 14, 8, wrecked ? m.wreckDark : m.oliveDark, false, true);
     if (!wrecked) t.box({-46, 44, 30}, {-20, 48, 60}, m.oliveDark, 4);
+    // A wrecked turret sits askew, lifted off its ring by the blast.
+    if (wrecked) t.transform(-7, 9, 5, {4, 5, 8});
     return t;
 }
 
