@@ -111,7 +111,7 @@ Mesh tankTurret(const Materials& m, bool wrecked) {
 
 Mesh tankMount(const Materials& m) {
     Mesh mt;
-    mt.box({-28, -15, -96}, {28, 15, -62}, m.olive);
+    mt.box({-28, -15, -96}, {28, 15, -62}, m.gunmetal);  // bare steel suits the intact and the burnt tank
     mt.box({-16, 8, -90}, {-6, 20, -64}, m.oliveDark, 4);  // sight
     return mt;
 }
