@@ -112,7 +112,8 @@ struct Region {
     int columns, rows;  // polygons
 };
 const Region kBandRegion{-0.25f, 0.25f, 1024, 256, 8, 2};
-const Region kUpperRegion{0.25f, 1.0f, 512, 192, 8, 3};
+const Region kUpperRegion{0.25f, 1.0f, 1024, 384, 8, 3};
+constexpr int kTopSize = 512;  // texels across the top face
 const Region kLowerRegion{-1.0f, -0.25f, 128, 48, 4, 2};
 const Region kPlainRegion{-0.0625f, 0.125f, 1024, 96, 8, 1};
 
@@ -136,10 +137,10 @@ Image paintRegion(const Face& f, const Region& r, const std::vector<Column>& col
 }
 
 Image paintTop() {
-    Image img(256, 256);
-    for (int j = 0; j < 256; ++j)
-        for (int i = 0; i < 256; ++i) {
-            float a = -1.0f + 2.0f * (float(i) + 0.5f) / 256.0f, c = -1.0f + 2.0f * (float(j) + 0.5f) / 256.0f;
+    Image img(kTopSize, kTopSize);
+    for (int j = 0; j < kTopSize; ++j)
+        for (int i = 0; i < kTopSize; ++i) {
+            float a = -1.0f + 2.0f * (float(i) + 0.5f) / float(kTopSize), c = -1.0f + 2.0f * (float(j) + 0.5f) / float(kTopSize);
             Vec3 dir = normalize(Vec3{a, 1, c});
             img.at(i, j) = withClouds(skyColour(dir), dir);
         }
@@ -244,15 +245,15 @@ void addBackdrop(DataSet& data) {
         plain.blit(paintRegion(kSides[f], kPlainRegion, cols[size_t(f)], true), 0, f * kPlainRegion.h);
     }
     // Upper sky, top, lower faces and bottom share one map 512 wide.
-    Image upper(512, 4 * kUpperRegion.h + 256);
+    Image upper(1024, 4 * kUpperRegion.h + kTopSize);
     for (int f = 0; f < 4; ++f) upper.blit(paintRegion(kSides[f], kUpperRegion, cols[size_t(f)], false), 0, f * kUpperRegion.h);
     const int extraY = 4 * kUpperRegion.h;
     upper.blit(paintTop(), 0, extraY);
     for (int f = 0; f < 4; ++f)
-        upper.blit(paintRegion(kSides[f], kLowerRegion, cols[size_t(f)], false), 256 + (f % 2) * 128, extraY + (f / 2) * 48);
+        upper.blit(paintRegion(kSides[f], kLowerRegion, cols[size_t(f)], false), kTopSize + f * 128, extraY);
     // The bottom face is never seen past the terrain; plain sea colour.
     Image bottom(64, 64, seaColour(Vec3{0, -1, 0}, kEyeHeight));
-    upper.blit(bottom, 256, extraY + 96);
+    upper.blit(bottom, kTopSize, extraY + kLowerRegion.h);
 
     QuantizeOptions q;
     q.dither = true;
@@ -271,16 +272,16 @@ void addBackdrop(DataSet& data) {
     for (int f = 0; f < 4; ++f) {
         regionPolys(box, PolyType::Textured8PP, slot::kSkyBand, kSides[f], kBandRegion, 0, f * kBandRegion.h);
         regionPolys(box, PolyType::Textured8PP, slot::kSkyUpper, kSides[f], kUpperRegion, 0, f * kUpperRegion.h);
-        regionPolys(box, PolyType::Textured8PP, slot::kSkyUpper, kSides[f], kLowerRegion, 256 + (f % 2) * 128,
-                    extraY + (f / 2) * 48);
+        regionPolys(box, PolyType::Textured8PP, slot::kSkyUpper, kSides[f], kLowerRegion, kTopSize + f * 128, extraY);
     }
     // Top and bottom faces.
     for (int cy = 0; cy < 4; ++cy)
         for (int cx = 0; cx < 4; ++cx) {
             float a0 = -1 + cx * 0.5f - kOverlap, a1 = a0 + 0.5f + 2 * kOverlap, c0 = -1 + cy * 0.5f - kOverlap,
                   c1 = c0 + 0.5f + 2 * kOverlap;
-            auto u = [&](float a) { return clampf((a + 1) * 128.0f, 0.02f, 255.98f); };
-            auto v = [&](float c) { return float(extraY) + clampf((c + 1) * 128.0f, 0.02f, 255.98f); };
+            const float half = kTopSize / 2.0f;
+            auto u = [&](float a) { return clampf((a + 1) * half, 0.02f, kTopSize - 0.02f); };
+            auto v = [&](float c) { return float(extraY) + clampf((c + 1) * half, 0.02f, kTopSize - 0.02f); };
             std::vector<Vec3> top = {{a0 * kBox, kBox, c0 * kBox}, {a1 * kBox, kBox, c0 * kBox}, {a1 * kBox, kBox, c1 * kBox}, {a0 * kBox, kBox, c1 * kBox}};
             box.push_back(boxPoly(PolyType::Textured8PP, slot::kSkyUpper, top,
                                   {{u(a0), v(c0)}, {u(a1), v(c0)}, {u(a1), v(c1)}, {u(a0), v(c1)}}));
@@ -289,7 +290,7 @@ void addBackdrop(DataSet& data) {
         for (int cx = 0; cx < 2; ++cx) {
             float a0 = -1 + cx * 1.0f - kOverlap, a1 = a0 + 1.0f + 2 * kOverlap, c0 = -1 + cy * 1.0f - kOverlap,
                   c1 = c0 + 1.0f + 2 * kOverlap;
-            float u0 = 256.5f, v0 = float(extraY + 96) + 0.5f;
+            float u0 = kTopSize + 0.5f, v0 = float(extraY + kLowerRegion.h) + 0.5f;
             std::vector<Vec3> bot = {{a0 * kBox, -kBox, c0 * kBox}, {a0 * kBox, -kBox, c1 * kBox}, {a1 * kBox, -kBox, c1 * kBox}, {a1 * kBox, -kBox, c0 * kBox}};
             box.push_back(boxPoly(PolyType::Textured8PP, slot::kSkyUpper, bot,
                                   {{u0 + 31 * cx, v0 + 31 * cy}, {u0 + 31 * cx, v0 + 31 * (cy + 1)}, {u0 + 31 * (cx + 1), v0 + 31 * (cy + 1)}, {u0 + 31 * (cx + 1), v0 + 31 * cy}}));
