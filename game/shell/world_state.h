@@ -96,6 +96,8 @@ struct WorldState {
     float cameraPosition[3] = {0, 820, 0};
     // "Aggression" a b c d of the level, stored as a+500, b+40, c+50, d+320.
     int32_t aggression[4] = {};
+    // Per sound effect, the copy its next start plays.
+    int32_t soundCopyIndex[33] = {};
 
     // The window message taken last; it persists while no new one is waiting.
     HostMessage message;

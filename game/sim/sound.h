@@ -19,3 +19,6 @@ void updateEngineSounds();
 void stopAllLoops();
 // Starts one effect (the next copy of an effect with copies) when sound is on.
 void playEffect(int effect);
+// Sets the effect's volume from a distance (-0.15 dB per 100 units, never
+// below silence) and starts it; used for crash explosions.
+void playEffectAt(int effect, float distance);

@@ -25,7 +25,8 @@ constexpr uint64_t kCyclesPerMillisecond = 300000;
 
 struct SoundBuffer {
     char file[64];
-    int copy;
+    int original;  // the buffer this one duplicates (itself for an original)
+    int copy;      // 0 for the original, then 1, 2 ... per duplicate
     uint32_t lengthMs;  // how long one play lasts in virtual time
     bool playing;
     bool looping;
@@ -216,6 +217,7 @@ int hostLoadSound(const char* path, int byteCount, int samplesPerSecond) {
     SoundBuffer sound = {};
     std::snprintf(sound.file, sizeof sound.file, "%s", path);
     sound.lengthMs = samplesPerSecond > 0 ? uint32_t(int64_t(byteCount) * 1000 / samplesPerSecond) : 0;
+    sound.original = int(host.sounds.size());
     host.sounds.push_back(sound);
     return int(host.sounds.size() - 1);
 }
@@ -225,7 +227,7 @@ int hostDuplicateSound(int buffer) {
     SoundBuffer copy = host.sounds[size_t(buffer)];
     int copies = 0;
     for (const SoundBuffer& s : host.sounds)
-        if (std::strcmp(s.file, copy.file) == 0) ++copies;
+        if (s.original == copy.original) ++copies;
     copy.copy = copies;
     copy.playing = false;
     host.sounds.push_back(copy);
