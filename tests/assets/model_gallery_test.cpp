@@ -33,6 +33,11 @@ struct Pose {
 class ModelGallery : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        // Both suites of this file share the display blocks and the loaded
+        // data; they are set up once per process.
+        static bool ready = false;
+        if (ready) return;
+        ready = true;
         ASSERT_TRUE(generatedDataPresent());
         ASSERT_TRUE(initDisplay());
         char cwd[4096];
