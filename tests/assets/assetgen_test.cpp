@@ -21,6 +21,7 @@
 #include "game/world/shape_arena.h"
 #include "game/world/world_data.h"
 #include "tests/support/data_dir.h"
+#include "tests/player/screen_image.h"
 #include "tests/support/run_runner.h"
 
 namespace fs = std::filesystem;
@@ -260,6 +261,30 @@ TEST(GeneratedDataRunner, BothPixelLayoutsStartAndPlay) {
         RunResult r = runRunner({"--dir", dir.path(), "--frames", "90"}, rgb555);
         EXPECT_EQ(r.status, 0) << (rgb555 ? "RGB555: " : "RGB565: ") << r.errors;
     }
+}
+
+// The same through the headless runner: the game starts on a zero-filled
+// frame buffer, and the pointer's first position turns the gun up or down
+// (and a few degrees sideways) before the first frame is drawn; in the
+// screen shown after it no pixel of the view may be black. The HUD only
+// blends and writes light text over the view, so a black pixel is one that
+// nothing painted.
+TEST(GeneratedDataRunner, FirstFramesArePaintedEverywhereWhateverTheElevation) {
+    TempDir dir;
+    linkGeneratedData(dir);
+    writeFile(dir.file("TidewallIn"), "1 0 0 0 0\n");
+    for (int x : {0, 320, 639})
+        for (int y : {0, 120, 240, 360, 479}) {
+            const std::string shot = dir.file("first.png");
+            RunResult r = runRunner({"--dir", dir.path(), "--pointer", std::to_string(x), std::to_string(y), "--frames",
+                                     "2", "--screenshot", "1:" + shot});
+            ASSERT_EQ(r.status, 0) << r.errors;
+            ScreenImage img = readScreenshot(shot);
+            int black = 0;
+            for (int py = 0; py < 479; ++py)
+                for (int px = 0; px < 639; ++px) black += img.at(px, py) == 0;
+            EXPECT_EQ(black, 0) << "pointer " << x << "," << y;
+        }
 }
 
 // The engine loops repeat without a click: the step from the last sample
