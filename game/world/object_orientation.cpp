@@ -38,18 +38,24 @@ void rotateAboutY(SceneObject& object) { rotateRows(object.matrix, 0, 2, object.
 // About Z: r1 := c r1 - s r2, r2 := c r2 + s r1.
 void rotateAboutZ(SceneObject& object) { rotateRows(object.matrix, 1, 0, object.angles[2]); }
 
+// Matrices act on column vectors (the renderer reads view X as m0 x + m1 y +
+// m2 z), so a child is placed by its parent's matrix applied after its own:
+// the composition is parent x child and the offset is turned by the parent.
+// The transposed order (child x parent, offset x parent) would turn a child
+// about world axes and swing its offset the wrong way, so a tank heading
+// along x could not raise its gun and a barge's ramp would fall inwards.
 void attachToParent(const SceneObject& parent, SceneObject& child) {
     const float* p = parent.matrix;
     float product[9];
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
-            product[3 * row + col] = child.matrix[3 * row] * p[col] +
-                                     child.matrix[3 * row + 1] * p[3 + col] +
-                                     child.matrix[3 * row + 2] * p[6 + col];
+            product[3 * row + col] = p[3 * row] * child.matrix[col] +
+                                     p[3 * row + 1] * child.matrix[3 + col] +
+                                     p[3 * row + 2] * child.matrix[6 + col];
     float moved[3];
-    for (int col = 0; col < 3; ++col)
-        moved[col] = parent.position[col] + child.position[0] * p[col] +
-                     child.position[1] * p[3 + col] + child.position[2] * p[6 + col];
+    for (int row = 0; row < 3; ++row)
+        moved[row] = parent.position[row] + p[3 * row] * child.position[0] +
+                     p[3 * row + 1] * child.position[1] + p[3 * row + 2] * child.position[2];
     for (int i = 0; i < 9; ++i) child.matrix[i] = product[i];
     for (int i = 0; i < 3; ++i) child.position[i] = moved[i];
 }

@@ -10,8 +10,8 @@ void resetOrientation(SceneObject& object);
 void rotateAboutX(SceneObject& object);
 void rotateAboutY(SceneObject& object);
 void rotateAboutZ(SceneObject& object);
-// child.matrix := child.matrix x parent.matrix;
-// child.position := parent.position + child.position x parent.matrix.
+// child.matrix := parent.matrix x child.matrix;
+// child.position := parent.position + parent.matrix x child.position.
 void attachToParent(const SceneObject& parent, SceneObject& child);
 // Exchanges the object's two polygon lists.
 void swapShapes(SceneObject& object);

@@ -72,9 +72,9 @@ TEST_F(ObjectTransform, ChildrenAreAttachedToTheirParents) {
     child.link = 2;
     child.basePosition[0] = 10;
     transformObjectsToWorld();
-    // position = parent position + child position x parent matrix.
+    // position = parent position + parent matrix x child position.
     EXPECT_NEAR(child.position[0], 100, 1e-4);
-    EXPECT_NEAR(child.position[1], -10, 1e-4);
+    EXPECT_NEAR(child.position[1], 10, 1e-4);
     EXPECT_NEAR(child.position[2], 0, 1e-4);
     expectMatrix(child, {0, -1, 0, 1, 0, 0, 0, 0, 1});
 }

@@ -63,13 +63,42 @@ TEST(ObjectOrientation, AttachToParentComposesMatrixAndPosition) {
     child.position[2] = 1;
 
     attachToParent(parent, child);
-    // child x parent
-    const float expected[9] = {0, 0, 1, 1, 0, 0, 0, 1, 0};
+    // parent x child
+    const float expected[9] = {0, 1, 0, 0, 0, -1, -1, 0, 0};
     expectMatrix(child, expected);
-    // parent position + child position x parent matrix = (100 - 1, 10 + 2, -50 + 5)
-    EXPECT_NEAR(child.position[0], 99.0f, 1e-5f);
+    // parent position + parent matrix x child position = (100 + 1, 10 + 2, -50 - 5)
+    EXPECT_NEAR(child.position[0], 101.0f, 1e-5f);
     EXPECT_NEAR(child.position[1], 12.0f, 1e-5f);
-    EXPECT_NEAR(child.position[2], -45.0f, 1e-5f);
+    EXPECT_NEAR(child.position[2], -55.0f, 1e-5f);
+}
+
+// A part attached to its parent lands where the parent's own vertex at the
+// same offset would be drawn, and a child pitching on a parent turned
+// sideways pitches about the parent's axis (a tank's gun rising while the
+// tank heads along x).
+TEST(ObjectOrientation, AttachedPartsFollowTheParentsOwnFrame) {
+    SceneObject hull;
+    hull.angles[1] = 90.0f;
+    rotateAboutY(hull);
+    hull.position[0] = 300;
+
+    SceneObject mount;
+    mount.angles[0] = 10.0f;
+    rotateAboutX(mount);
+    mount.position[1] = 40;  // above the hull's origin
+    mount.position[2] = -20;
+    attachToParent(hull, mount);
+
+    // The hull's own vertex at (0, 40, -20), as the renderer reads it.
+    const float* h = hull.matrix;
+    const float expectedX = h[0] * 0 + h[1] * 40 + h[2] * -20 + 300;
+    const float expectedZ = h[6] * 0 + h[7] * 40 + h[8] * -20;
+    EXPECT_NEAR(mount.position[0], expectedX, 1e-4f);
+    EXPECT_NEAR(mount.position[2], expectedZ, 1e-4f);
+
+    // The barrel's direction, local -z, rises by the mount's pitch.
+    const float directionY = -mount.matrix[5];
+    EXPECT_NEAR(directionY, std::sin(10.0f * kRadiansPerDegree), 1e-5f);
 }
 
 TEST(ObjectOrientation, SwapShapesTwiceRestoresTheFirstList) {
