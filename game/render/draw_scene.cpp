@@ -27,8 +27,9 @@ void clearDepthBuffer(const RenderContext& rc) {
 RecordResult drawRecord(const RenderContext& rc, const ViewTransform& t, const uint32_t* record, uint8_t setUp,
                         int n) {
     if (setUp == kSetUpBoundingVolume) return testBoundingVolume(rc, t, record, n);
-    // A polygon needs three corners to face anywhere.
-    if (n < 3) return RecordResult::kNext;
+    // A polygon needs three corners to face anywhere; a code without a
+    // routine (no payload size) ends the frame whatever its vertex count.
+    if (n < 3) return expectedRecordBytes(setUp, n) ? RecordResult::kNext : RecordResult::kEndScene;
     switch (setUp) {
         case kSetUpSmoothZ: return drawSmoothRecord(rc, t, record, n);
         case kSetUpTextured: return drawTexturedRecord(rc, t, record, n);

@@ -192,6 +192,7 @@ TEST_F(Pipeline, SkippedCodesAreSteppedOverByTheirLength) {
     uint32_t* hidden = square(2, 2, 6, 6, 100);
     hidden[0] = (hidden[0] & ~0xFFu) | 0x40;  // hidden by the effect code
     raw(code::kSortRfct32TZ, 3, 16);
+    raw(code::kTextured8Z, 2, 9);  // two corners face nowhere: skipped, not the end
     square(8, 2, 12, 6, 100);
     endObject();
     endStream();
@@ -201,24 +202,27 @@ TEST_F(Pipeline, SkippedCodesAreSteppedOverByTheirLength) {
 }
 
 TEST_F(Pipeline, CodesWithoutARoutineEndTheFrame) {
-    for (uint32_t polyCode : {0x04040404u, 0x04040408u, 0x0404040Cu, 0x04040424u, code::kTBiLinear8Z, 0x04040448u}) {
-        SetUp();
-        beginObject(0);
-        square(2, 2, 6, 6, 100);
-        textured(code::kSortTxtr32TZ, {{14, 2, 100}, {14, 6, 100}, {18, 6, 100}}, 1);
-        raw(polyCode, 3, 13);
-        square(8, 2, 12, 6, 100);
-        endObject();
-        beginObject(1);
-        square(20, 2, 24, 6, 100);
-        endObject();
-        endStream();
-        drawScene();
-        EXPECT_EQ(pixel(3, 3), kPaint) << std::hex << polyCode << ": drawn before the code";
-        EXPECT_EQ(pixel(9, 3), 0) << std::hex << polyCode;
-        EXPECT_EQ(pixel(21, 3), 0) << std::hex << polyCode;
-        EXPECT_EQ(pixel(15, 4), 0) << std::hex << polyCode << ": sorted polygons are dropped too";
-    }
+    // Whatever the vertex count: the dispatch on the code comes first.
+    for (int n : {3, 2, 0})
+        for (uint32_t polyCode :
+             {0x04040404u, 0x04040408u, 0x0404040Cu, 0x04040424u, code::kTBiLinear8Z, 0x04040448u}) {
+            SetUp();
+            beginObject(0);
+            square(2, 2, 6, 6, 100);
+            textured(code::kSortTxtr32TZ, {{14, 2, 100}, {14, 6, 100}, {18, 6, 100}}, 1);
+            raw(polyCode, n, 13);
+            square(8, 2, 12, 6, 100);
+            endObject();
+            beginObject(1);
+            square(20, 2, 24, 6, 100);
+            endObject();
+            endStream();
+            drawScene();
+            EXPECT_EQ(pixel(3, 3), kPaint) << std::hex << polyCode << " n " << n << ": drawn before the code";
+            EXPECT_EQ(pixel(9, 3), 0) << std::hex << polyCode << " n " << n;
+            EXPECT_EQ(pixel(21, 3), 0) << std::hex << polyCode << " n " << n;
+            EXPECT_EQ(pixel(15, 4), 0) << std::hex << polyCode << " n " << n << ": sorted polygons are dropped too";
+        }
 }
 
 TEST_F(Pipeline, SpanFillerWithoutARoutineEndsTheFrameOnlyWhenItsPolygonIsDrawn) {
