@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float kNormalLength = 125.0f;
+constexpr double kNormalLength = 125.0;
 
 uint32_t floatWord(float value) {
     uint32_t word;
@@ -44,15 +44,17 @@ LoadError readUv(ModelReader& r, uint32_t* out) {
     return {};
 }
 
-// nx ny nz scaled to length 125.
+// nx ny nz scaled to length 125. The length is taken in double precision,
+// as the square root and the 125.0 of the formula are: any nonzero normal of
+// float components has a length there, however large or small its components.
 LoadError readNormal(ModelReader& r, uint32_t* out) {
     float* n = r.normal;
     for (int i = 0; i < 3; ++i) r.text.readReal(n[i]);
-    const float squared = n[0] * n[0] + n[1] * n[1] + n[2] * n[2];
-    if (!(squared > 0.0f) || !std::isfinite(squared))
+    const double squared = double(n[0]) * n[0] + double(n[1]) * n[1] + double(n[2]) * n[2];
+    if (!(squared > 0.0))
         return r.text.fail("the normal (%g, %g, %g) has no usable length", double(n[0]), double(n[1]), double(n[2]));
-    const float inverse = 1.0f / std::sqrt(squared);
-    for (int i = 0; i < 3; ++i) out[i] = floatWord(n[i] * inverse * kNormalLength);
+    const double inverse = 1.0 / std::sqrt(squared);
+    for (int i = 0; i < 3; ++i) out[i] = floatWord(float(n[i] * inverse * kNormalLength));
     return {};
 }
 

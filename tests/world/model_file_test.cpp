@@ -146,6 +146,20 @@ TEST_F(WorldData, ReflectNormalIsScaledToLength125) {
     EXPECT_EQ(wordFloat(normals[6]), -125.0f);
 }
 
+TEST_F(WorldData, NormalsWhoseSquaresLeaveTheFloatRangeAreStillScaled) {
+    // Squared in single precision these overflow or vanish; their lengths
+    // are still those of ordinary nonzero normals.
+    expectLoaded(loadModel(onePolygon("Reflect8Z", 3, "0 0 0 0 0 1e20 1 0 0 3e-30 0 4e-30 1 1 0 0 -3e19 4e19")));
+    const uint32_t* normals = stream() + 2 + 9;
+    EXPECT_EQ(wordFloat(normals[2]), 125.0f);
+    EXPECT_FLOAT_EQ(wordFloat(normals[3]), 75.0f);
+    EXPECT_FLOAT_EQ(wordFloat(normals[5]), 100.0f);
+    EXPECT_FLOAT_EQ(wordFloat(normals[7]), -75.0f);
+    EXPECT_FLOAT_EQ(wordFloat(normals[8]), 100.0f);
+    expectLoaded(loadModel(onePolygon("TRHLight16Z", 3, "0 0 0 1e-40 0 0 1 2 1 0 0 0 1 0 3 4 1 1 0 0 0 1 5 6")));
+    EXPECT_EQ(wordFloat(stream()[2 + 9]), 125.0f);
+}
+
 TEST_F(WorldData, ScaleMultipliesCoordinatesOfEveryFamilyButTheCompactOne) {
     struct Case {
         const char* polyType;
