@@ -80,7 +80,7 @@ void drawHud() {
     presentWithTint();
 
     drawLabelsAndCounts();
-    drawScoreOrRate(276, 457, 0.5f, 0.5f);
+    drawScoreOrRate(276, 457, 0.5, 0.5);
     drawLevelAndClock(7);
 
     advanceLevelFlow();
@@ -115,7 +115,7 @@ void drawHudCompact() {
         setBoxColour(0, 0, 0);
         fillScreenRect(168, 446, 64, 30);
     }
-    drawScoreOrRate(276, 458, 0.8f, 0.2f);
+    drawScoreOrRate(276, 458, 0.8, 0.2);
     drawLevelAndClock(6);
 
     advanceLevelFlow();

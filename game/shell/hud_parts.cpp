@@ -65,7 +65,7 @@ void presentWithTint() {
     }
 }
 
-void drawScoreOrRate(int x, int y, float oldWeight, float newWeight) {
+void drawScoreOrRate(int x, int y, double oldWeight, double newWeight) {
     if (world.showFrameRate != 1) {
         drawHudText(x, y, "SCORE  %d0", world.score);
         return;
@@ -74,7 +74,9 @@ void drawScoreOrRate(int x, int y, float oldWeight, float newWeight) {
     const uint32_t now = uint32_t(hostTimeStampCounter());
     const int32_t cycles = int32_t(now - world.lastTsc);
     const float rate = world.cpuHz / float(cycles);
-    world.smoothedFps = world.smoothedFps * oldWeight + rate * newWeight;
+    // The weights are double constants: the blend is worked in double and
+    // stored back as a float.
+    world.smoothedFps = float(double(world.smoothedFps) * oldWeight + double(rate) * newWeight);
     world.lastTsc = now;
     const double fps = world.smoothedFps;
     const bool limited = world.frameLimiter == 1;

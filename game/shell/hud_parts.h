@@ -23,7 +23,7 @@ void paceFrame();
 // pass after a hit.
 void presentWithTint();
 // The score text, or the rate line while it is on; the rate is smoothed as
-// oldWeight x the old value + newWeight x the new one.
-void drawScoreOrRate(int x, int y, float oldWeight, float newWeight);
+// oldWeight x the old value + newWeight x the new one, in double.
+void drawScoreOrRate(int x, int y, double oldWeight, double newWeight);
 // "Level %d", moved right when the clock is gone, and the clock in green.
 void drawLevelAndClock(int levelY);

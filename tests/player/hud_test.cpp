@@ -264,6 +264,31 @@ TEST_F(Hud, TheRateLineReplacesTheScore) {
     EXPECT_EQ(firstDifference(shown, expected, 200, 440, 240, 40), "");
 }
 
+TEST_F(Hud, TheCompactRateLineSmoothsFourFifthsOldOneFifthNewInDouble) {
+    world.viewSize = 1;
+    applyViewSize(1);
+    world.showFrameRate = 1;
+    // 300 MHz over these cycles is a rate of 31.92...; the double blend with
+    // 30 stores 30.3841228, a float blend would store 30.3841248.
+    constexpr int32_t kCycles = 9398314;
+    world.lastTsc = uint32_t(hostTimeStampCounter()) - uint32_t(kCycles);
+    drawOnce();
+    const float rate = 300000000.0f / float(kCycles);
+    const float expected = float(30.0 * 0.8 + double(rate) * 0.2);
+    ASSERT_NE(expected, 30.0f * 0.8f + rate * 0.2f);
+    EXPECT_EQ(world.smoothedFps, expected);
+    char text[32];
+    std::snprintf(text, sizeof text, "300MHz  %2.1f", double(expected));
+    // The text one row lower than in the full view, over the score box.
+    ScreenImage wanted;
+    for (int y = 454; y < 476; ++y)
+        for (int x = 260; x < 380; ++x) wanted.pixels[size_t(y * 640 + x)] = packColour(0, 0, 64);
+    wanted.text(276, 458, 224, 224, 224, text);
+    ScreenImage shown;
+    for (int i = 0; i < 640 * 480; ++i) shown.pixels[size_t(i)] = headlessScreen()[i];
+    EXPECT_EQ(firstDifference(shown, wanted, 260, 454, 120, 22), "");
+}
+
 TEST_F(Hud, TheFrameLimiterKeepsPresentationsAtLeast29MillisecondsApart) {
     world.frameLimiter = 1;
     world.lastFrameTick = hostTickCount();
