@@ -38,9 +38,11 @@ void takeMessage() {
 void advanceCountersAndSpin() {
     if (++world.frameCounter2 == 2) world.frameCounter2 = 0;
     if (++world.frameCounter4 == 4) world.frameCounter4 = 0;
-    static constexpr float kSpinSteps[4] = {4.1f, 6.0f, 9.5f, 12.2f};
+    // The steps are double constants: each sum is worked in double and
+    // stored back as a float.
+    static constexpr double kSpinSteps[4] = {4.1, 6.0, 9.5, 12.2};
     for (int i = 0; i < 4; ++i) {
-        world.spinAngles[i] += kSpinSteps[i];
+        world.spinAngles[i] = float(world.spinAngles[i] + kSpinSteps[i]);
         if (world.spinAngles[i] > 360.0f) world.spinAngles[i] -= 360.0f;
     }
 }
