@@ -89,7 +89,7 @@ Mesh rotorMesh(const Materials& m, int blades, float radius, float chord, float 
 }
 
 // A turning propeller or tail rotor: its swept disc and the spinner, built
-// in place on the parent (the part keeps its origin at the parent's, so it
+// in place on the parent (the rotor keeps its origin at the parent's, so it
 // sits right whichever way the parent turns).
 Mesh spinningDisc(const Materials& m, float radius, Vec3 centre, Vec3 axis) {
     Mesh p;
