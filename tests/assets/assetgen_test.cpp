@@ -65,6 +65,31 @@ bool textured(uint32_t code) {
     return low >= 0x14 && low <= 0x3C;
 }
 
+// Draws the visible objects for one gun direction over a frame filled with a
+// colour the data never uses, and counts the pixels still at that colour
+// from `firstRow` down. Polygons are clipped to the last row and column and
+// filled up to, not including, their bottom row and right edge, so no
+// polygon can reach the view's last row and column: they are left out.
+int unpaintedPixels(float yaw, float pitch, int firstRow) {
+    constexpr uint16_t kSentinel = 0xF81F;
+    const RenderContext& rc = world.renderContext;
+    auto row = [&rc](int y) {
+        return reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(rc.frameBuffer) + y * rc.framePitch);
+    };
+    world.gunYaw = yaw;
+    world.gunPitch = pitch;
+    resetCamera();
+    updateCamera();
+    for (int y = 0; y < rc.viewHeightInt; ++y) std::fill(row(y), row(y) + rc.viewWidthInt, kSentinel);
+    transformObjectsToWorld();
+    transformObjectsToView();
+    drawScene();
+    int unpainted = 0;
+    for (int y = firstRow; y < rc.viewHeightInt - 1; ++y)
+        for (int x = 0; x < rc.viewWidthInt - 1; ++x) unpainted += row(y)[x] == kSentinel;
+    return unpainted;
+}
+
 TEST_F(GeneratedData, EveryObjectUpTo227IsDefinedWithTheStartVisibilityTheGameNeeds) {
     for (int k = 0; k <= 227; ++k) {
         EXPECT_GE(world.objects[k].visible, 0) << "object " << k;
@@ -221,33 +246,9 @@ TEST_F(GeneratedData, BackdropPaintsEveryPixelOfTheViewInEveryGunDirection) {
         saved[size_t(k)] = world.objects[k].visible;
         if (world.objects[k].visible > 0) world.objects[k].visible = 0;
     }
-    const uint16_t sentinel = 0xF81F;
-    const RenderContext& rc = world.renderContext;
     for (float pitch : {-45.0f, -30.0f, -10.0f, -5.0f, 0.0f, 10.0f, 30.0f, 60.0f, 88.0f})
-        for (float yaw = 0; yaw < 360.0f; yaw += 22.5f) {
-            world.gunYaw = yaw;
-            world.gunPitch = pitch;
-            resetCamera();
-            updateCamera();
-            for (int y = 0; y < rc.viewHeightInt; ++y) {
-                uint16_t* row = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(rc.frameBuffer) + y * rc.framePitch);
-                std::fill(row, row + rc.viewWidthInt, sentinel);
-            }
-            transformObjectsToWorld();
-            transformObjectsToView();
-            drawScene();
-            // Polygons are clipped to the last row and column and filled up
-            // to, not including, their bottom row and right edge, so no
-            // polygon can reach the view's last row and column: they are
-            // left out of the count.
-            int unpainted = 0;
-            for (int y = 0; y < rc.viewHeightInt - 1; ++y) {
-                const uint16_t* row =
-                    reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(rc.frameBuffer) + y * rc.framePitch);
-                for (int x = 0; x < rc.viewWidthInt - 1; ++x) unpainted += row[x] == sentinel;
-            }
-            EXPECT_EQ(unpainted, 0) << "yaw " << yaw << " pitch " << pitch;
-        }
+        for (float yaw = 0; yaw < 360.0f; yaw += 22.5f)
+            EXPECT_EQ(unpaintedPixels(yaw, pitch, 0), 0) << "yaw " << yaw << " pitch " << pitch;
     for (int k = 1; k < kObjectCount; ++k) world.objects[k].visible = saved[size_t(k)];
 }
 
@@ -314,37 +315,10 @@ TEST_F(GeneratedData, PlainSkyLookPaintsTheLowerHalfWhenTheGunLooksDown) {
         if (world.objects[k].visible >= 0) world.objects[k].visible = land ? 1 : 0;
     }
     std::swap(world.objects[0].shape, world.objects[0].backupShape);
-    const uint16_t sentinel = 0xF81F;
-    const RenderContext& rc = world.renderContext;
+    const int lowerHalf = world.renderContext.viewHeightInt / 2;
     for (float pitch : {-45.0f, -20.0f, -5.0f})
-        for (float yaw = 0; yaw < 360.0f; yaw += 22.5f) {
-            world.gunYaw = yaw;
-            world.gunPitch = pitch;
-            resetCamera();
-            updateCamera();
-            for (int y = 0; y < rc.viewHeightInt; ++y) {
-                uint16_t* row = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(rc.frameBuffer) + y * rc.framePitch);
-                std::fill(row, row + rc.viewWidthInt, sentinel);
-            }
-            transformObjectsToWorld();
-            transformObjectsToView();
-            drawScene();
-            int unpainted = 0;
-            for (int y = rc.viewHeightInt / 2; y < rc.viewHeightInt - 1; ++y) {
-                const uint16_t* row =
-                    reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(rc.frameBuffer) + y * rc.framePitch);
-                for (int x = 0; x < rc.viewWidthInt - 1; ++x) unpainted += row[x] == sentinel;
-            }
-            EXPECT_EQ(unpainted, 0) << "yaw " << yaw << " pitch " << pitch;
-            if (unpainted) {
-                char name[64];
-                std::snprintf(name, sizeof name, "/tmp/plain_%d_%d.raw", int(yaw), int(pitch));
-                FILE* f = std::fopen(name, "wb");
-                for (int y = 0; y < rc.viewHeightInt; ++y)
-                    std::fwrite(reinterpret_cast<const uint8_t*>(rc.frameBuffer) + y * rc.framePitch, 2, size_t(rc.viewWidthInt), f);
-                std::fclose(f);
-            }
-        }
+        for (float yaw = 0; yaw < 360.0f; yaw += 22.5f)
+            EXPECT_EQ(unpaintedPixels(yaw, pitch, lowerHalf), 0) << "yaw " << yaw << " pitch " << pitch;
     std::swap(world.objects[0].shape, world.objects[0].backupShape);
     for (int k = 1; k < kObjectCount; ++k) world.objects[k].visible = saved[size_t(k)];
 }

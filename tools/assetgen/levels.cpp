@@ -150,30 +150,21 @@ std::string levelText(int level) {
         line("Visible %d", apcOn[k] ? 1 : 0);
         line("Revive 0");
     }
-    line("Object Bomber");
-    for (int k = 0; k < 3; ++k) {
-        if (k) line("ObjectInc");
-        bool on = k < p.bombers;
-        line("Visible %d", on ? 1 : 0);
-        line("Revive %d", on ? p.bomberReturns : 0);
-        line("Delay %d", 900 + 300 * k);
-    }
-    line("Object Jet");
-    for (int k = 0; k < 12; ++k) {
-        if (k) line("ObjectInc");
-        bool on = k < p.jets;
-        line("Visible %d", on ? 1 : 0);
-        line("Revive %d", on ? p.jetReturns : 0);
-        line("Delay %d", 600 + 120 * k);
-    }
-    line("Object Helicopter1");
-    for (int k = 0; k < 6; ++k) {
-        if (k) line("ObjectInc");
-        bool on = k < p.helis;
-        line("Visible %d", on ? 1 : 0);
-        line("Revive %d", on ? p.heliReturns : 0);
-        line("Delay %d", 700 + 150 * k);
-    }
+    // An aircraft group: its first `active` slots fly, each coming back
+    // `returns` times, the slots' appearances spaced `delayStep` frames apart.
+    auto aircraft = [&](const char* kind, int slots, int active, int returns, int delayBase, int delayStep) {
+        line("Object %s", kind);
+        for (int k = 0; k < slots; ++k) {
+            if (k) line("ObjectInc");
+            const bool on = k < active;
+            line("Visible %d", on ? 1 : 0);
+            line("Revive %d", on ? returns : 0);
+            line("Delay %d", delayBase + delayStep * k);
+        }
+    };
+    aircraft("Bomber", 3, p.bombers, p.bomberReturns, 900, 300);
+    aircraft("Jet", 12, p.jets, p.jetReturns, 600, 120);
+    aircraft("Helicopter1", 6, p.helis, p.heliReturns, 700, 150);
     line("Object Helicopter2");
     for (int k = 0; k < 3; ++k) {
         if (k) line("ObjectInc");
