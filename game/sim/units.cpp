@@ -1,6 +1,24 @@
-// The unit simulation step and the revive scheduler; the unit families join
-// these loops as they are built.
+// The unit simulation step: every family and shared pass once per frame, in
+// a fixed order (later steps see what earlier ones moved this frame).
 #include "game/sim/units.h"
 
-void updateUnits() {}
-void reviveUnits() {}
+#include "game/shell/world_state.h"
+#include "game/sim/unit_families.h"
+
+void updateUnits() {
+    updateBarges();
+    updateTanks();
+    updateApcs();
+    avoidTankObstacles();
+    avoidApcObstacles();
+    updateJets();
+    updateBombers();
+    updateAttackHelicopters();
+    updateTroopHelicopters();
+    updateDrops();
+    if (world.objects[kTransport].visible == 1) updateTransport();
+    updateSoldiers();
+    placeVehicleCorners();
+    conformVehiclesToGround();
+    drapeShadows();
+}
