@@ -1,15 +1,16 @@
 // The campaign of sixty levels.
 //
 // How it rises:
-//   1-5    Landing barges with infantry only (two barges, then up to six);
+//   1-5    Landing barges with infantry only (two barges, then up to six,
+//          from level 3 one of them arriving later in the level);
 //          the supply plane brings a crate now and then. Plenty of
 //          ammunition, no enemy aggression to speak of.
 //   6-10   The first tank barges; one attack helicopter, then a jet. The
 //          heavy gun gets enough rounds for every tank twice over.
 //   11-20  Armoured personnel carriers join (on barges 20-22, each barge
 //          carries either a tank or an APC, never both); more jets, bombers
-//          overhead from level 12, troop helicopters from level 14, and a
-//          second wave of barges that arrives later in the level.
+//          overhead from level 12, troop helicopters from level 14; a
+//          second wave of tank barges arrives later in the level.
 //   21-30  Every kind of enemy at once; aircraft come back after a loss
 //          ("Revive"), tanks and jets grow more aggressive.
 //   31-50  Full barge waves, three APCs, six tanks, up to eight jets with
@@ -60,11 +61,15 @@ Plan planFor(int level) {
         if (n >= to) return hi;
         return lo + (hi - lo) * (n - from) / (to - from);
     };
-    p.soldierBarges = ramp(1, 12, 2, 6);
+    // From level 3 on part of the infantry lands as a second wave, so the
+    // beach fills over minutes rather than in the first seconds.
+    const int soldierBargesEarly = ramp(1, 12, 2, 6);
+    p.soldierBargesLate = n >= 3 ? std::min(soldierBargesEarly - 1, ramp(3, 15, 1, 2)) : 0;
+    p.soldierBarges = soldierBargesEarly - p.soldierBargesLate;
     if (n >= 16) p.soldierBarges = ramp(16, 40, 4, 3);  // the rest come as a second wave
-    p.soldierBargesLate = n >= 16 ? std::min(6 - p.soldierBarges, ramp(16, 40, 1, 3)) : 0;
+    if (n >= 16) p.soldierBargesLate = std::min(6 - p.soldierBarges, ramp(16, 40, 1, 3));
     p.tankBarges = n >= 6 ? ramp(6, 34, 1, 4) : 0;
-    p.tankBargesLate = n >= 22 ? ramp(22, 50, 1, 2) : 0;
+    p.tankBargesLate = n >= 10 ? ramp(10, 50, 1, 2) : 0;
     p.apcs = n >= 11 ? ramp(11, 36, 1, 3) : 0;
     p.jets = n >= 9 ? ramp(9, 50, 1, 8) : 0;
     p.jetReturns = n >= 21 ? ramp(21, 55, 1, 3) : 0;
