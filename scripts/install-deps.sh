@@ -1,14 +1,33 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tidewall needs to build, test and play, when
-# they are missing. Runs apt-get as root, or through sudo.
+# Installs the Debian packages Tidewall needs, when they are missing. Runs
+# apt-get as root, or through sudo.
+#
+#   scripts/install-deps.sh          everything: the game, the tests, the
+#                                    benchmarks and the clang fuzzing pass
+#   scripts/install-deps.sh --play   only what building and playing the game needs
 set -euo pipefail
 
-packages=(
-  build-essential cmake pkg-config clang
+# The game, its data generator and the menu: compilers, SDL2 with its mixer
+# and font libraries, libpng, and the font the menu and HUD text use.
+play_packages=(
+  build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xauth
+  fonts-dejavu-core
 )
+# The tests and benchmarks, the virtual display the window tests run on, and
+# clang with its runtimes (libFuzzer and the sanitizers come in
+# libclang-rt-dev, which Debian only recommends with clang).
+test_packages=(
+  clang libclang-rt-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth
+)
+
+case "${1:-}" in
+  "") packages=("${play_packages[@]}" "${test_packages[@]}") ;;
+  --play) packages=("${play_packages[@]}") ;;
+  *) echo "usage: $0 [--play]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Tidewall (Release) with its data, and
-# starts the launcher: menu, game, menu again, until the player quits.
+# Installs what is missing, builds the game, its data and the menu (Release,
+# without tests or benchmarks, in build/play) and starts the launcher: menu,
+# game, menu again, until the player quits.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,9 +11,12 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exit 1
 fi
 
-scripts/install-deps.sh
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/release -j"${JOBS:-2}"
+echo "== Checking the packages the game needs"
+scripts/install-deps.sh --play
+echo "== Building the game and its data in build/play (the first build takes a few minutes)"
+cmake -S . -B build/play -DCMAKE_BUILD_TYPE=Release -DTIDEWALL_TESTS=OFF -DTIDEWALL_BENCH=OFF >/dev/null
+cmake --build build/play -j"${JOBS:-2}"
+echo "== Starting Tidewall"
 
-# The launcher starts the menu beside it and the games in build/release/tidewall.
-exec build/release/launcher
+# The launcher starts the menu beside it and the games in build/play/tidewall.
+exec build/play/launcher
