@@ -27,7 +27,11 @@ void startNextLevel() {
     world.levelStartScore = world.score;
     if (LoadError e = loadLevel(world.levelNumber); !e.ok()) refuseLevel(e);
     resetItemPools();
+    // The set-up starts the level running; a quit key taken in this pass
+    // still ends the game at the end of it.
+    const int16_t state = world.gameState;
     setUpLevel();
+    if (state == 1) world.gameState = 1;
     world.units[8].hitPoints = 1;
     world.units[142].hitPoints = 1;
     world.lastClockSecond = hostCalendarSeconds();
@@ -48,7 +52,8 @@ void advanceLevelFlow() {
         world.levelEnded = 1;
         world.hitFlash = 1;
         if (--world.endCountdown <= 0) {
-            world.gameState = 0;
+            // A quit key taken in the same pass wins: the results say so.
+            if (world.gameState != 1) world.gameState = 0;
             // Written at the moment the game is lost; the shut-down writes
             // the same values again and reports a failure.
             writeResults();

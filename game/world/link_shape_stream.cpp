@@ -91,8 +91,6 @@ LoadError checkTexels(const uint32_t* record, int slotNumber, const TextureSlot&
                 return loadError("%s: texture %d is %d x %d; an environment map needs %d x %d", kModelFile, slotNumber,
                                  slot.width, slot.height, kEnvironmentMapSize, kEnvironmentMapSize);
             return {};
-        case 0x3C:  // SortRfct32TZ: never drawn
-            return {};
         case 0x28: data = record + 2 + (3 * n + 1) / 2; break;  // Compact
         case 0x2C: {                                              // Lit: normal, then uv
             const int64_t lightBytes = int64_t(slot.reflectanceWidth) * slot.reflectanceHeight * slot.reflectanceBits / 8;
@@ -145,9 +143,11 @@ LoadError linkShapeStream(uint32_t* start, int slotCount) {
     for (int k = 0; k < world.colourRampCount; ++k)
         buildColourRamp(rampKey(k), reinterpret_cast<uint16_t*>(rampHead(k) + kColourRampValuesOffset));
     // 3. Texture references: the trailer is the slot number; every slot a
-    // polygon uses must have a map with rows a fill routine supports.
+    // fill routine reads must have a map with rows the routine supports and
+    // hold the polygon's texel coordinates. Records that never read texels
+    // are left as they are.
     e = walkRecords(start, [slotCount](uint32_t* record) {
-        return isTexturedCode(record[0]) ? checkTexture(record, slotCount) : LoadError{};
+        return readsTexels(record[0]) ? checkTexture(record, slotCount) : LoadError{};
     });
     if (!e.ok()) return e;
     // 4. Row sizes become their logarithm.

@@ -137,8 +137,9 @@ LoadError bboxCommand(ModelReader& r) {
 }
 
 LoadError textureNumberCommand(ModelReader& r, const char* keyword, int32_t* state) {
-    int32_t number = *state;  // a malformed number keeps the current one
-    r.text.readInt(number);
+    // A malformed number leaves the current one in place: no range to check.
+    int32_t number = 0;
+    if (!r.text.readInt(number)) return {};
     if (number < 0 || number >= kTextureSlotCount)
         return r.text.fail("\"%s\" %d is outside 0..%d", keyword, number, kTextureSlotCount - 1);
     *state = number;

@@ -48,5 +48,25 @@ constexpr uint32_t recordVertexCount(const uint32_t* record) { return record[1] 
 constexpr bool isRecordStart(uint32_t word) { return polyLowByte(word) != 0; }
 // SmoothZ: its trailer becomes a colour-ramp reference when linked.
 constexpr bool isSmoothCode(uint32_t code) { return (code & 0xFFFF) == 0x0010; }
-// Records whose trailer is a texture number and becomes a slot reference.
-constexpr bool isTexturedCode(uint32_t code) { return polyLowByte(code) >= 0x14 && polyLowByte(code) <= 0x3C; }
+// Records whose fill routine reads texels of the slot their trailer names.
+// The flat and perspective set-ups (0x14, 0x1C) and the light-map routine
+// (0x2C) always do; the depth-buffered set-ups (0x18, 0x20, 0x28, 0x38) do
+// when byte 1 names a span filler that reads (0x08 sets up and draws
+// nothing, unknown fillers end the frame). Records skipped by their length
+// (0x34, 0x3C) and set-ups without a routine never read.
+constexpr bool readsTexels(uint32_t code) {
+    switch (polyLowByte(code)) {
+        case 0x14:
+        case 0x1C:
+        case 0x2C: return true;
+        case 0x18:
+        case 0x20:
+        case 0x28:
+        case 0x38: {
+            const uint32_t filler = (code >> 8) & 0xFF;
+            return filler == 0x04 || filler == 0x14 || filler == 0x2C || filler == 0x3C || filler == 0x4C ||
+                   filler == 0x5C;
+        }
+        default: return false;
+    }
+}

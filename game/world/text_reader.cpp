@@ -1,6 +1,7 @@
 // Reading tokens and numbers of text data files with line numbers.
 #include "game/world/text_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdlib>
@@ -99,52 +100,73 @@ bool TextReader::readInt(int32_t& value) {
 }
 
 bool TextReader::readReal(float& value) {
-    int c = skipSpace();
-    char text[kTokenChars + 1];
+    // A real may be written with any number of digits. The reader keeps the
+    // first kRealDigits significant digits as an integer mantissa and moves
+    // the rest into the exponent; a dropped non-zero digit leaves a sticky 1
+    // behind the kept ones, so the conversion rounds as it would on the
+    // whole text.
+    constexpr int kRealDigits = 200;
+    char text[kRealDigits + 32];
     int length = 0;
-    bool tooLong = false;
-    auto keep = [&](int ch) {
-        if (length < kTokenChars) text[length++] = char(ch);
-        else tooLong = true;
-    };
+    int c = skipSpace();
     if (c == '+' || c == '-') {
-        keep(c);
+        text[length++] = char(c);
         c = next();
     }
+    const int mantissaStart = length;
+    int64_t exponentShift = 0;  // dropped integer digits minus kept fraction digits
+    bool dropped = false;       // a non-zero digit did not fit
     int digits = 0;
-    for (; isDigit(c); c = next(), ++digits) keep(c);
+    auto keep = [&](int ch, bool fraction) {
+        if (length == mantissaStart && ch == '0') {
+            if (fraction) --exponentShift;  // leading zeros carry no digits
+            return;
+        }
+        if (length - mantissaStart < kRealDigits) {
+            text[length++] = char(ch);
+            if (fraction) --exponentShift;
+        } else {
+            if (!fraction) ++exponentShift;
+            if (ch != '0') dropped = true;
+        }
+    };
+    for (; isDigit(c); c = next(), ++digits) keep(c, false);
     if (c == '.') {
-        keep(c);
-        for (c = next(); isDigit(c); c = next(), ++digits) keep(c);
+        for (c = next(); isDigit(c); c = next(), ++digits) keep(c, true);
     }
     if (digits == 0) {
         back(c);
         return false;
     }
+    int64_t exponent = 0;
     if (c == 'e' || c == 'E') {
-        keep(c);
         c = next();
+        bool negative = false;
         if (c == '+' || c == '-') {
-            keep(c);
+            negative = c == '-';
             c = next();
         }
         int exponentDigits = 0;
-        for (; isDigit(c); c = next(), ++exponentDigits) keep(c);
+        for (; isDigit(c); c = next(), ++exponentDigits)
+            if (exponent < 1000000) exponent = exponent * 10 + (c - '0');
         // "1e" without exponent digits is no number at all, as for "%f".
         if (exponentDigits == 0) {
             back(c);
             return false;
         }
+        if (negative) exponent = -exponent;
     }
     back(c);
-    text[length] = 0;
-    if (tooLong) {
-        if (error.ok()) error = fail("the number %.20s... is too long", text);
-        return false;
+    if (length == mantissaStart) {
+        value = text[0] == '-' ? -0.0f : 0.0f;
+        return true;
     }
+    if (dropped) text[length++] = '1', --exponentShift;
+    const int64_t e = std::clamp<int64_t>(exponent + exponentShift, -1000000, 1000000);
+    std::snprintf(text + length, sizeof text - size_t(length), "e%lld", (long long)e);
     const float v = std::strtof(text, nullptr);
     if (!std::isfinite(v)) {
-        if (error.ok()) error = fail("the number %s is too large for a real", text);
+        if (error.ok()) error = fail("the number %.40s%s is too large for a real", text, std::strlen(text) > 40 ? "..." : "");
         return false;
     }
     value = v;

@@ -4,8 +4,8 @@
 #include <cstring>
 
 void resetTextureHeap() {
-    std::memset(world.textureHeap, 0, kTextureHeapLead);
-    world.textureHeapCursor = world.textureHeap + kTextureHeapLead;
+    std::memset(world.textureHeap - kTextureHeapLookBack, 0, kTextureHeapLookBack);
+    world.textureHeapCursor = world.textureHeap;
 }
 
 void alignTextureHeap() {

@@ -4,14 +4,17 @@
 
 #include <cstdint>
 
+#include "game/platform/display.h"
 #include "game/shell/world_state.h"
 
-// The heap's first bytes stay zero: a palettized map loaded before any
-// colour table then finds a black table in front of it (the merge routine
-// looks 2048 bytes back) instead of reading in front of the heap.
-constexpr int kTextureHeapLead = 2048;
+// A palettized map loaded before any colour table finds a black table in
+// front of it: the merge routine looks this many bytes back, into the zeroed
+// guard band that lies in front of the heap, so the data has all of the heap.
+constexpr int kTextureHeapLookBack = 2048;
+static_assert(kTextureHeapGuardBytes >= kTextureHeapLookBack);
 
-// Zeroes the lead and puts the cursor behind it.
+// Zeroes the bytes in front of the heap that a first map may read as its
+// table, and puts the cursor at the heap's start.
 void resetTextureHeap();
 // Rounds the cursor up to a multiple of 4 bytes, so that 16- and 32-bit
 // texels and tables are read aligned; items of a multiple of 4 bytes (every

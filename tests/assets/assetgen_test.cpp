@@ -204,6 +204,32 @@ TEST_F(GeneratedData, CollisionShapesOpenWithAPartMarker) {
     for (int k = 0; k < 10; ++k) EXPECT_EQ(world.collisionShapes.shapes[k][0], 2u) << "shape " << k;
 }
 
+TEST(GeneratedDataText, NoCommentCanBeReadAsACommand) {
+    // The readers skip tokens that are no command, and every command starts
+    // with a capital letter: a comment must hold none.
+    for (const char* name : {"Tidewall.3D", "ShapeData2"}) {
+        const std::string text = readFile(std::string(TIDEWALL_GENERATED_DATA) + "/" + name);
+        size_t lineStart = 0;
+        int comments = 0;
+        while (lineStart < text.size()) {
+            size_t lineEnd = text.find('\n', lineStart);
+            if (lineEnd == std::string::npos) lineEnd = text.size();
+            if (text[lineStart] == '#') {
+                ++comments;
+                bool tokenStart = true;
+                for (size_t i = lineStart; i < lineEnd; ++i) {
+                    const char c = text[i];
+                    if (tokenStart && c >= 'A' && c <= 'Z')
+                        ADD_FAILURE() << name << ": " << text.substr(lineStart, lineEnd - lineStart);
+                    tokenStart = c == ' ' || c == '\t';
+                }
+            }
+            lineStart = lineEnd + 1;
+        }
+        EXPECT_GT(comments, 10) << name;
+    }
+}
+
 TEST_F(GeneratedData, EveryLevelLoadsAndCountsEachCarriedUnitOnce) {
     char cwd[4096];
     ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);

@@ -24,7 +24,7 @@ void checkList(const uint32_t* p) {
         const uint32_t trailer = p[length / 4 - 1];
         if (isSmoothCode(p[0]) && trailer > uint32_t((kColourRampCount - 1) * kColourRampStride + kColourRampValuesOffset))
             std::abort();
-        if (isTexturedCode(p[0]) && (trailer >= uint32_t(kTextureSlotCount) || !world.textures[trailer].base))
+        if (readsTexels(p[0]) && (trailer >= uint32_t(kTextureSlotCount) || !world.textures[trailer].base))
             std::abort();
         p += length / 4;
     }

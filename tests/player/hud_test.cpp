@@ -206,6 +206,39 @@ TEST_F(Hud, SpritesShowAirSupportLevelWonAndDestroyed) {
     EXPECT_EQ(screen(168 + 3, 446 + 1), 0x6666);
 }
 
+TEST_F(Hud, EndSpritesByEnemyValueAndAtTheMiddleViewsOwnPlace) {
+    // 481 and 482 get different 1 x 1 images so that a swap shows.
+    const uint16_t pixels[4] = {0x0A0A, 0, 0x0B0B, 0};
+    std::memcpy(world.textureHeap, pixels, sizeof pixels);
+    for (int slot : {481, 482}) {
+        TextureSlot& t = world.textures[slot];
+        t.base = t.pixels = world.textureHeap + (slot - 481) * 4;
+        t.width = 1;
+        t.height = 1;
+    }
+    // Below 1 the level is won, but the sprite waits for 0.0001.
+    for (const float enemy : {0.5f, 0.00011f}) {
+        world.enemyStrength = enemy;
+        drawOnce();
+        EXPECT_EQ(frame(192, 220), 0) << enemy;
+    }
+
+    // The 512 x 400 view: both sprites at (128, 180) of its frame.
+    world.viewSize = 1;
+    applyViewSize(1);
+    const auto middleView = [] { return world.frameBuffer[180 * 512 + 128]; };
+    world.enemyStrength = 0.0f;
+    drawOnce();
+    EXPECT_EQ(middleView(), 0x0A0A);
+    world.enemyStrength = 100.0f;
+    world.shield = 0;
+    drawOnce();
+    EXPECT_EQ(middleView(), 0x0B0B);
+    world.shield = 100;
+    drawOnce();
+    EXPECT_EQ(middleView(), 0);
+}
+
 TEST_F(Hud, AHitWhitensOnePresentationAndDestructionShowsOnlyRed) {
     drawOnce();
     world.frameBuffer[240 * 640 + 320] = 0x1234;

@@ -110,3 +110,15 @@ TEST(KeysGame, ViewSizeKeysInstallTheSize) {
     EXPECT_EQ(game.dump(1).world("viewOffsetX"), 120);
     EXPECT_EQ(game.dump(7).world("viewOffsetY"), 40);
 }
+
+TEST(KeysGame, TheRateLineWithTheLimiterOffReadsTheRunnersRate) {
+    // Without the limiter nothing reads the tick count; the runner's
+    // time-stamp counter still moves one virtual millisecond a pass, so at
+    // 300 MHz the smoothed rate settles at 1000 frames a second.
+    PlayerGame game;
+    ASSERT_EQ(game.play(80, "0 key f\n1 key l\n", {80}).status, 0);
+    const Dump d = game.dump(80);
+    EXPECT_EQ(d.world("showFrameRate"), 1);
+    EXPECT_EQ(d.world("frameLimiter"), 0);
+    EXPECT_NEAR(d.world("smoothedFps"), 1000.0, 0.01);
+}

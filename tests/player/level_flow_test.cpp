@@ -113,6 +113,26 @@ TEST_F(LevelFlow, WonAndDestroyedTogetherFromAnOddCountLoadTheNextLevel) {
     EXPECT_EQ(world.shield, 100);
 }
 
+TEST_F(LevelFlow, AQuitKeyInThePassThatEndsTheLevelWins) {
+    // Won: the next level is set up, and the game still ends as quit.
+    world.enemyStrength = 0.5f;
+    world.endCountdown = 1;
+    world.gameState = 1;
+    advanceLevelFlow();
+    EXPECT_EQ(world.levelNumber, 2);
+    EXPECT_EQ(world.gameState, 1);
+    EXPECT_FALSE(fileExists(dir_.file("TidewallOut")));
+
+    // Destroyed: the results written at once say the player quit.
+    world.enemyStrength = 20.0f;
+    world.shield = 0;
+    world.endCountdown = 1;
+    world.gameState = 1;
+    advanceLevelFlow();
+    EXPECT_EQ(world.gameState, 1);
+    EXPECT_EQ(readFile(dir_.file("TidewallOut")).substr(0, 3), "1\r\n");
+}
+
 using LevelFlowDeathTest = LevelFlow;
 
 TEST_F(LevelFlowDeathTest, AMissingNextLevelFileEndsTheProgramWithItsName) {

@@ -46,6 +46,16 @@ TEST(LevelGame, AWonLevelLoadsTheNextAfter150PassesWithTheTimeBonus) {
     EXPECT_NEAR(game.dump(151).world("gunYaw"), 12.8, 1e-3);
 }
 
+TEST(LevelGame, AQuitKeyInThePassThatLoadsTheNextLevelEndsTheGame) {
+    // The key is taken in pass 150, the pass in which level 2 is set up.
+    PlayerGame game("1 7 0 0 0", "Time 98\nEnd\n");
+    game.writeLevel(2, std::string("Time 60\n") + kOneBargeLevel);
+    const RunResult r = game.play(400, "149 key q\n", {149}, {"--pointer", "0", "240"});
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(game.dump(149).world("levelNumber"), 1);
+    EXPECT_EQ(readFile(game.file("TidewallOut")), "1\r\n2\r\n16\r\n16\r\n");
+}
+
 TEST(LevelGame, StartPositionsMatchTheGeneratorSeededWithThePointer) {
     // Every unit slot the set-up places is defined by the level file, so the
     // dump shows its object; the barges start spread out, so that many

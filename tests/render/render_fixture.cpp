@@ -26,8 +26,6 @@ void initialiseOnce() {
 
 }  // namespace
 
-uint16_t rgb(int red, int green, int blue) { return packColour(red, green, blue); }
-
 void RenderTest::SetUp() {
     initialiseOnce();
     for (SceneObject& object : world.objects) object = SceneObject{};

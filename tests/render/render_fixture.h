@@ -127,5 +127,3 @@ T& RenderTest::texel(int slot, int u, int v) {
     return *reinterpret_cast<T*>(s.pixels + (v << s.rowSize) + u * int(sizeof(T)));
 }
 
-// Colours in the build's layout.
-uint16_t rgb(int red, int green, int blue);

@@ -1,6 +1,9 @@
 // The span fillers pixel by pixel, in the build's pixel layout: palettized,
 // keyed, 32-bit translucent, darken, lighten, merge, colour ramps, the
 // textured routines without depth buffer, environment and light maps.
+#include <algorithm>
+#include <string>
+
 #include "game/pixel/pixel_format.h"
 #include "game/render/draw_scene.h"
 #include "tests/render/render_fixture.h"
@@ -26,7 +29,7 @@ uint16_t scaled(uint16_t pixel, int factor) {
 }
 
 const uint16_t kWhite = kRgb555 ? 0x7FFF : 0xFFFF;
-const uint16_t kBackground = rgb(200, 100, 56);
+const uint16_t kBackground = kRgb555 ? 0x6587 : 0xCB27;  // (200, 100, 56)
 
 class SpanFillers : public RenderTest {
 protected:
@@ -187,6 +190,38 @@ TEST_F(SpanFillers, SmoothShadeSelectsRampValues) {
     EXPECT_EQ(depthAt(3, 1), 100);
 }
 
+TEST_F(SpanFillers, SmoothAndLightMapLeaveAPixelAtTheStoredDepthAlone) {
+    // The depth test is "less than": at the stored depth neither the pixel
+    // nor the depth changes; one nearer, both are written.
+    uint16_t* values;
+    const uint32_t offset = ramp(3, &values);
+    for (int i = 0; i < 256; ++i) values[i] = 0x1357;
+    texture(1, 16, 64, 64);
+    texel<uint16_t>(1, 2, 3) = 0x2468;
+    uint8_t* light = reflectanceMap(1, 256, 256);
+    std::fill(light, light + 256 * 256, uint8_t(127));
+    context().renderFlags = 0;  // keep the stored depths: no clear before the scene
+    for (const bool lit : {false, true}) {
+        for (const int depth : {100, 99}) {
+            SCOPED_TRACE(std::string(lit ? "light map" : "smooth") + " at depth " + std::to_string(depth));
+            fillFrame(kBackground);
+            fillDepth(100);
+            beginObject(0);
+            const float z = float(depth);
+            if (lit)
+                lightMap({{0, 0, z, 0, 0, 125, 2, 3}, {0, 8, z, 0, 0, 125, 2, 3}, {8, 8, z, 0, 0, 125, 2, 3}}, 1);
+            else
+                smooth({{0, 0, z, 0}, {0, 8, z, 0}, {8, 8, z, 0}, {8, 0, z, 0}}, offset);
+            endObject();
+            endStream();
+            drawScene();
+            EXPECT_EQ(pixel(1, 6), depth == 100 ? kBackground : lit ? 0x2468 : 0x1357);
+            EXPECT_EQ(depthAt(1, 6), depth);
+            EXPECT_EQ(paintedCount(kBackground) == 0, depth == 100);
+        }
+    }
+}
+
 TEST_F(SpanFillers, SmoothWithATrailerThatIsNoRampDrawsNothing) {
     beginObject(0);
     smooth({{0, 0, 100, 0}, {0, 8, 100, 0}, {8, 8, 100, 0}, {8, 0, 100, 0}}, 3);
@@ -281,7 +316,7 @@ TEST_F(SpanFillers, ReflectTranslucentUsesTheThirtyTwoBitFiller) {
 
 TEST_F(SpanFillers, LightMapDarkensBelowOneTwentyEightAndWhitensAbove) {
     texture(1, 16, 64, 64);
-    const uint16_t c = rgb(160, 96, 200);
+    const uint16_t c = kRgb555 ? 0x5199 : 0xA319;  // (160, 96, 200)
     texel<uint16_t>(1, 2, 3) = c;
     uint8_t* light = reflectanceMap(1, 256, 256);
     const int values[4] = {127, 0, 63, 255};

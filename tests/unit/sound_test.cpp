@@ -18,7 +18,8 @@ class Sound : public ::testing::Test {
 protected:
     void SetUp() override {
         world = WorldState{};
-        const char* names[] = {"Radio.wav", "Rifle.wav", "Tank.wav", "Jet.wav", "ExBig.wav", "Soldead1.wav"};
+        const char* names[] = {"Radio.wav", "Rifle.wav", "Tank.wav", "Jet.wav", "ExBig.wav", "Soldead1.wav",
+                               "C130.wav", "B52.wav", "HeliAttack.wav", "HeliTransport.wav"};
         for (const char* name : names) writeFile(dir_.file(name), std::string(44 + 100, '\x80'));
         char cwd[4096];
         ASSERT_TRUE(getcwd(cwd, sizeof cwd));
@@ -110,6 +111,36 @@ TEST_F(Sound, EngineLoopsFollowTheNearestUnitOfTheirKind) {
     world.units[37].state = 20;
     updateEngineSounds();
     EXPECT_EQ(takeLog().find("Tank.wav"), std::string::npos);
+}
+
+TEST_F(Sound, EachEngineGroupStartsAtItsRangeAndStopsJustBeyond) {
+    // The last object of every group's range, at exactly the range along x
+    // or z: the loop starts at -(d >> shift); one unit further it stops.
+    struct Case {
+        int object;
+        const char* file;
+        float range;
+        bool alongX;
+        const char* volume;
+    };
+    const Case cases[] = {
+        {207, "C130.wav", 30000.0f, true, "-3750"},  {75, "B52.wav", 18000.0f, false, "-4500"},
+        {87, "Jet.wav", 30000.0f, false, "-3750"},   {93, "HeliAttack.wav", 18000.0f, true, "-4500"},
+        {108, "HeliTransport.wav", 18000.0f, false, "-4500"},
+        {42, "Tank.wav", 6500.0f, true, "-6500"},    {63, "Tank.wav", 6500.0f, false, "-6500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object);
+        world = WorldState{};
+        takeLog();
+        placeUnit(c.object, c.alongX ? -c.range : 10.0f, c.alongX ? 10.0f : c.range);
+        updateEngineSounds();
+        const std::string file = c.file;
+        EXPECT_EQ(takeLog(), "0 " + file + " 0 volume " + c.volume + "\n0 " + file + " 0 loop 0\n");
+        world.objects[c.object].basePosition[c.alongX ? 0 : 2] += c.alongX ? -1.0f : 1.0f;
+        updateEngineSounds();
+        EXPECT_EQ(takeLog(), "0 " + file + " 0 stop 0\n");
+    }
 }
 
 TEST_F(Sound, PauseStopsTheRadioAndTheLoops) {

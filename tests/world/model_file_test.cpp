@@ -244,6 +244,14 @@ TEST_F(WorldData, UnknownTokensAreSkippedAndMalformedNumbersKeepThePreviousValue
     EXPECT_EQ(world.objects[4].position[2], 3.0f);
 }
 
+TEST_F(WorldData, MalformedTextureNumbersKeepTheCurrentOne) {
+    // Before any number was set there is no current one, and nothing to refuse.
+    expectLoaded(loadModel("# the texture above\nTexture word Reflectance x End"));
+    expectLoaded(loadModel("Texture 4 Texture word PolyType Textured8Z Object 0 "
+                           "Polygon 3 0 0 0 0 0 1 0 0 1 0 1 1 0 1 1 ObjectEnd End"));
+    EXPECT_EQ(stream()[60 / 4 - 1], 4u);  // the trailer of the 60-byte record
+}
+
 TEST_F(WorldData, UnknownPolyTypeNameKeepsTheCurrentOne) {
     expectLoaded(loadModel("Color 0 1 1 1 PolyType SmoothZ PolyType Nonsense Object 0 "
                            "Polygon 3 0 0 0 0 1 0 0 0 1 1 0 0 ObjectEnd End"));

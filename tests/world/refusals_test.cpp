@@ -53,6 +53,7 @@ TEST_F(WorldData, EachBadInputIsRefusedWithFileLineAndReason) {
         {"instance backup relative", Loader::Model, "Object 2 InstanceBackup -1 End", "\"InstanceBackup\" -1 is outside 0..299"},
         {"texture 490", Loader::Model, "\n\nTexture 490 End", "Tidewall.3D:3: \"Texture\" 490 is outside 0..489"},
         {"texture -1", Loader::Model, "Texture -1 End", "\"Texture\" -1 is outside 0..489"},
+        {"texture number too long for an integer", Loader::Model, "Texture " + std::string(70, '9') + " End", "the integer 99999999999999999999... is out of range"},
         {"reflectance 500", Loader::Model, "Reflectance 500 End", "\"Reflectance\" 500 is outside 0..489"},
         {"texture map slot 490", Loader::Model, "TextureMap map64 490 8 64 64 End", "texture slot 490 is outside 0..489"},
         {"animated slot -2", Loader::Model, "Animated -2 4 4 End", "texture slot -2 is outside 0..489"},
@@ -134,6 +135,28 @@ TEST_F(WorldData, EachBadInputIsRefusedWithFileLineAndReason) {
         EXPECT_TRUE(refusedWith(e, c.expected));
         EXPECT_EQ(std::string(e.message).find('\n'), std::string::npos);
     }
+}
+
+TEST_F(WorldData, LinkingChecksOnlyWhatAFillRoutineReads) {
+    // Texture 5 has no map and the texels lie far outside any map: the types
+    // that draw nothing, are skipped by their length or end the frame still
+    // link, and so does one record of each such type after a good one.
+    const std::string farTri = " Polygon 3 0 0 0 900 900 1 0 0 900 900 1 1 0 900 900 ";
+    const std::string normalTri = " Polygon 3 0 0 0 0 0 1 1 0 0 0 0 1 0 1 0 0 0 1 ";
+    const struct {
+        const char* polyType;
+        const std::string& vertices;
+    } cases[] = {{"Textured16Z", farTri}, {"TBiLinear8Z", farTri}, {"Reflect16Z", normalTri}, {"SortRfct32TZ", normalTri}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.polyType);
+        expectLoaded(loadModel(std::string("Texture 5 PolyType ") + c.polyType + " Object 0" + c.vertices + "ObjectEnd End"));
+        const LoadError e = linkShapeStream(world.shapeStreamStart, kTextureSlotCount);
+        EXPECT_TRUE(e.ok()) << e.message;
+    }
+    // The same record as Textured8Z reads its texels and is refused.
+    expectLoaded(loadModel("Texture 5 PolyType Textured8Z Object 0" + farTri + "ObjectEnd End"));
+    EXPECT_TRUE(refusedWith(linkShapeStream(world.shapeStreamStart, kTextureSlotCount),
+                            "Tidewall.3D: texture 5 is used by a polygon but has no map"));
 }
 
 TEST_F(WorldData, MissingFilesAreRefused) {

@@ -56,3 +56,46 @@ TEST_F(WorldData, LongTokensMatchNoKeyword) {
     EXPECT_TRUE(r.readToken());
     EXPECT_TRUE(r.tokenIs("End"));
 }
+
+TEST_F(WorldData, NumbersOfAnyLengthAreRead) {
+    // The 63-character limit holds for keywords and file names, not numbers.
+    struct Case {
+        std::string text;
+        float value;
+    };
+    // prefix, then `count` copies of `digit`, then suffix.
+    const auto run = [](const char* prefix, int count, char digit, const char* suffix) {
+        return std::string(prefix).append(size_t(count), digit).append(suffix);
+    };
+    const Case cases[] = {
+        {run("", 100, '0', "1.5"), 1.5f},
+        {run("2.", 100, '5', ""), 2.5555555555f},
+        {run("-0.", 80, '0', "125e81"), -1.25f},
+        {run("1", 70, '0', "e-70"), 1.0f},
+        {run("0.", 70, '0', ""), 0.0f},
+        // Digits far beyond what a float holds still round as the whole text:
+        // 1 + 2^-24 is exactly halfway (rounds to even, 1), anything above it rounds up.
+        {"1.000000059604644775390625", 1.0f},
+        {run("1.000000059604644775390625", 250, '0', "1"), 1.00000011920928955078125f},
+    };
+    for (const Case& c : cases) {
+        write("t", c.text + " 7");
+        TextReader r;
+        expectLoaded(r.open("t"));
+        float f = 9.0f;
+        EXPECT_TRUE(r.readReal(f)) << c.text;
+        EXPECT_EQ(f, c.value) << c.text;
+        int32_t i = 0;
+        EXPECT_TRUE(r.readInt(i));
+        EXPECT_EQ(i, 7);
+        EXPECT_TRUE(r.error.ok()) << r.error.message;
+    }
+    write("t", run("", 90, '0', "42 ") + std::string(90, '9'));
+    TextReader r;
+    expectLoaded(r.open("t"));
+    int32_t i = 0;
+    EXPECT_TRUE(r.readInt(i));
+    EXPECT_EQ(i, 42);
+    EXPECT_FALSE(r.readInt(i));  // all nines: out of range, not "too long"
+    EXPECT_NE(std::string(r.error.message).find("is out of range"), std::string::npos) << r.error.message;
+}

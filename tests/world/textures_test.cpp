@@ -106,7 +106,7 @@ TEST_F(WorldData, ColourTableLiesRightInFrontOfItsMap) {
                            "ClutGenAlpha alpha TextureMap map 3 8 64 2\n"
                            "TextureMapRGB rgb 4 8 64 2 End"));
     const TextureSlot& s0 = world.textures[0];
-    EXPECT_EQ(s0.base, world.textureHeap + kTextureHeapLead + 512);
+    EXPECT_EQ(s0.base, world.textureHeap + 512);
     EXPECT_EQ(s0.pixels, s0.base);
     EXPECT_EQ(heap16(s0.base - 2), kRgb555 ? 0x7FFF : 0xFFFF);
     EXPECT_EQ(heap16(s0.base - 512), kRgb555 ? 0x7FFF : 0xFFFF);
@@ -122,12 +122,37 @@ TEST_F(WorldData, ColourTableLiesRightInFrontOfItsMap) {
     EXPECT_EQ(s3.base[0], 6);
     EXPECT_EQ(world.textures[4].base[0], 7);
     EXPECT_EQ(world.textureHeapCursor, world.textures[4].base + 128);
-    // The heap's lead stays zero, so a map loaded first finds a black table.
-    for (int i = 0; i < kTextureHeapLead; ++i) ASSERT_EQ(world.textureHeap[i], 0);
+}
+
+TEST_F(WorldData, FirstMapFindsABlackTableInFrontOfTheHeap) {
+    // A palettized map loaded before any colour table: the bytes its merge
+    // routine reads in front of it are zero, and the map starts the heap.
+    write("map", withHeader(128, std::string(64 * 2, '\6')));
+    std::memset(world.textureHeap - kTextureHeapLookBack, 0x55, kTextureHeapLookBack);
+    expectLoaded(loadModel("TextureMap map 3 8 64 2 End"));
+    EXPECT_EQ(world.textures[3].base, world.textureHeap);
+    for (int i = 1; i <= kTextureHeapLookBack; ++i) ASSERT_EQ(world.textureHeap[-i], 0) << i;
+}
+
+TEST_F(WorldData, DataMayFillTheWholeHeap) {
+    // Slot 0 has no header: one map of exactly the heap's size, then nothing more.
+    const int width = 2048, height = kTextureHeapBytes / width;
+    write("whole", std::string(size_t(kTextureHeapBytes), '\3'));
+    write("tiny", std::string(64, '\3'));
+    expectLoaded(loadModel("TextureMap whole 0 8 " + std::to_string(width) + " " + std::to_string(height) + " End"));
+    EXPECT_EQ(world.textures[0].base, world.textureHeap);
+    EXPECT_EQ(world.textureHeapCursor, world.textureHeap + kTextureHeapBytes);
+    EXPECT_TRUE(refusedWith(loadModel("TextureMap whole 0 8 " + std::to_string(width) + " " +
+                                      std::to_string(height) + "\nTextureMap tiny 0 8 64 1 End"),
+                            "Tidewall.3D:2: \"TextureMap\" tiny: 64 bytes do not fit in the texture heap (0 of "
+                            "12582912 bytes left)"));
 }
 
 TEST_F(WorldData, ColourTableSizesAndShadedLevels) {
-    write("pal", palette(255, 255, 255));
+    // Neighbouring entries differ: red, blue, red, blue...
+    std::string redBlue;
+    for (int i = 0; i < 128; ++i) redBlue += {char(255), char(0), char(0), char(0), char(0), char(255)};
+    write("pal", redBlue);
     struct Case {
         const char* keyword;
         long bytes;
@@ -136,13 +161,14 @@ TEST_F(WorldData, ColourTableSizesAndShadedLevels) {
                           {"ClutExpand", 1024}, {"ClutExpand555", 1024}, {"ClutShaded", 16384}};
     for (const Case& c : cases) {
         expectLoaded(loadModel(std::string(c.keyword) + " pal End"));
-        EXPECT_EQ(world.textureHeapCursor - world.textureHeap, kTextureHeapLead + c.bytes) << c.keyword;
+        EXPECT_EQ(world.textureHeapCursor - world.textureHeap, c.bytes) << c.keyword;
     }
     // Shaded: level k at (k - 1) x 512 bytes, two entries a word, the first in the high half.
-    const uint8_t* shaded = world.textureHeap + kTextureHeapLead;
+    const uint8_t* shaded = world.textureHeap;
     EXPECT_EQ(heap32(shaded), 0u);
-    EXPECT_EQ(heap32(shaded + 31 * 512), 0x7FFF7FFFu);
-    EXPECT_EQ(heap32(shaded + 15 * 512 + 4), uint32_t(clutShadedEntry(255, 255, 255, 16)) * 0x10001u);
+    EXPECT_EQ(heap32(shaded + 31 * 512), 0x7C00001Fu);
+    EXPECT_EQ(heap32(shaded + 31 * 512 + 508), 0x7C00001Fu);
+    EXPECT_EQ(heap32(shaded + 15 * 512 + 4), 0x3C00000Fu);
 }
 
 TEST_F(WorldData, FixCommandsConvertFrameZeroInPlace) {

@@ -145,6 +145,12 @@ uint32_t polyTypeCode(PolyType t) { return info(t).code; }
 
 bool isTextured(PolyType t) { return t != PolyType::SmoothZ && t != PolyType::BoundingVol; }
 
+void appendComment(std::string& out, const std::string& text) {
+    out += "# ";
+    for (char c : text) out += (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+    out += "\n";
+}
+
 int recordBytes(PolyType t, int n) {
     switch (t) {
         case PolyType::BoundingVol: return 12 * n + 8;
@@ -188,17 +194,13 @@ size_t ModelFile::largestListBytes(int number) const {
 std::string ModelFile::text(const TextureSet& textures) const {
     std::string out;
     out.reserve(4 << 20);
-    out += "# Tidewall.3D: scene objects, polygon lists and texture commands.\n";
-    out += "# Written by the assetgen tool; edit the tool, not this file.\n";
+    appendComment(out, "Tidewall.3D: scene objects, polygon lists and texture commands.");
+    appendComment(out, "Written by the assetgen tool; edit the tool, not this file.");
     WriterState st;
     for (const ModelObject& o : objects_) {
-        out += "\n# ";
-        out += std::to_string(o.number);
-        if (!o.note.empty()) {
-            out += " ";
-            out += o.note;
-        }
-        out += "\nObject ";
+        out += "\n";
+        appendComment(out, o.note.empty() ? std::to_string(o.number) : std::to_string(o.number) + " " + o.note);
+        out += "Object ";
         appendInt(out, o.number);
         out += "\n";
         if (o.instanceOf >= 0) {
@@ -245,7 +247,8 @@ std::string ModelFile::text(const TextureSet& textures) const {
             out += "ObjectEnd\n";
         }
     }
-    out += "\n# Texture maps and colour tables (the first map ends the polygon stream).\n";
+    out += "\n";
+    appendComment(out, "Texture maps and colour tables (the first map ends the polygon stream).");
     out += textures.commands();
     out += "\nEnd\n";
     return out;

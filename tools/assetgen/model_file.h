@@ -32,6 +32,10 @@ const char* polyTypeName(PolyType t);
 uint32_t polyTypeCode(PolyType t);
 // Bytes of one record with n vertices, as the loader stores it.
 int recordBytes(PolyType t, int n);
+// Appends "# text" as a line of its own, in lower case: the reader skips
+// every token that is not a command, and every command starts with a capital
+// letter, so a lower-case comment can never be read as one.
+void appendComment(std::string& out, const std::string& text);
 bool isTextured(PolyType t);
 
 struct TexCoord {

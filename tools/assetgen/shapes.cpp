@@ -107,12 +107,15 @@ PolyList shadowList(float ax, float bx, float az, float bz, int nx, int nz) {
 }
 
 std::string shapeDataText(const ShapeSet& shapes, DataSet& data) {
-    std::string out = "# ShapeData2: collision shapes 0-9 (barges, barges, APC, tank, bomber, jet,\n"
-                      "# attack helicopter, troop helicopter, transport, drop); part 0 is the vital part.\n";
+    std::string out;
+    appendComment(out, "ShapeData2: collision shapes 0-9 (barges, barges, APC, tank, bomber, jet,");
+    appendComment(out, "attack helicopter, troop helicopter, transport, drop); part 0 is the vital part.");
     size_t words = 0;
     char buf[64];
     for (size_t k = 0; k < shapes.size(); ++k) {
-        out += "\n# " + std::to_string(k) + " " + shapes[k].name + "\nObject\n";
+        out += "\n";
+        appendComment(out, std::to_string(k) + " " + shapes[k].name);
+        out += "Object\n";
         for (const auto& part : shapes[k].parts) {
             out += "Part\n";
             ++words;

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "model_file.h"
+
 namespace assetgen {
 
 int TextureDef::bytesPerTexel() const {
@@ -131,7 +133,7 @@ std::string TextureSet::commands() const {
     std::string out;
     char buf[256];
     for (const TextureDef& d : defs_) {
-        if (!d.note.empty()) out += "# " + d.note + "\n";
+        if (!d.note.empty()) appendComment(out, d.note);
         const int bits = d.bytesPerTexel() * 8;
         const int height = d.frameHeight * d.frames;
         if (d.format == TexelFormat::Palette8) out += "Clut " + d.file + ".pal\n";

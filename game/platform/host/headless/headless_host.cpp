@@ -20,7 +20,8 @@ namespace {
 constexpr uint32_t kStartTick = 1000000;
 // Calendar time of tick 0 (an arbitrary fixed second).
 constexpr int64_t kCalendarEpoch = 1000000000;
-// The time-stamp counter runs at 300 MHz of virtual time.
+// The time-stamp counter runs at 300 MHz of virtual time, plus one
+// millisecond's worth per pass.
 constexpr uint64_t kCyclesPerMillisecond = 300000;
 
 struct SoundBuffer {
@@ -194,7 +195,10 @@ void hostShowCursor(bool) {}
 
 uint32_t hostTickCount() { return host.tick++; }
 int64_t hostCalendarSeconds() { return kCalendarEpoch + int64_t(host.tick / 1000); }
-uint64_t hostTimeStampCounter() { return uint64_t(host.tick) * kCyclesPerMillisecond; }
+// Every pass also costs one virtual millisecond of processor time, so that the
+// counter moves from pass to pass even when nothing reads the tick count
+// (the frame limiter off) and the rate line reads a finite rate.
+uint64_t hostTimeStampCounter() { return (uint64_t(host.tick) + uint64_t(host.pass)) * kCyclesPerMillisecond; }
 bool hostTimeStampCounterReadable() { return true; }
 
 uint16_t* hostLockScreen(int* pitchBytes) {
