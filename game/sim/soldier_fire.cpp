@@ -3,14 +3,13 @@
 // ricochet), and the grenade lobbed at a point around the gun.
 #include <cmath>
 
+#include "game/combat/effect_spawns.h"
 #include "game/shell/random.h"
 #include "game/sim/soldier_steps.h"
 #include "game/sim/sound.h"
 
 namespace {
 
-// The muzzle flashes' first texture slot; flash i animates slot 6 + i.
-constexpr int kFirstFlashSlot = 6;
 constexpr float kFlashScale = 2.0f;
 // The flash shows this far from the soldier toward the gun.
 constexpr float kMuzzleReach = 20.0f;
@@ -21,34 +20,30 @@ constexpr float kThrowHeight = 100.0f;
 constexpr int kImpactSounds[8] = {kEffectMetalbig, kEffectMetallong, kEffectMetalshort, kEffectRicocht1,
                                   kEffectRicocht2, kEffectRicocht3, kEffectRicocht4, kEffectRicocht5};
 
-// The next item of a pool at its wrapping spawn cursor.
-template <int N>
-int takeItem(ItemPool<N>& pool) {
-    if (pool.spawnCursor < 0 || pool.spawnCursor >= N) pool.spawnCursor = 0;
-    const int item = pool.spawnCursor;
-    if (++pool.spawnCursor >= N) pool.spawnCursor = 0;
+// The next item of the soldiers' shot pool at its wrapping spawn cursor.
+int takeShotItem() {
+    int32_t& cursor = world.soldierShotPool.spawnCursor;
+    constexpr int kItems = decltype(world.soldierShotPool)::kSize;
+    if (cursor < 0 || cursor >= kItems) cursor = 0;
+    const int item = cursor;
+    if (++cursor >= kItems) cursor = 0;
     return item;
 }
 
-void spawnMuzzleFlash(const PoolItem& soldier, float height) {
+// The flash shows at the muzzle, 20 from the soldier toward the gun (a
+// soldier on the gun itself fires from where it stands).
+void flashAtMuzzle(const PoolItem& soldier, float height) {
     const float x = soldier.position[0];
     const float z = soldier.position[2];
     const float d = distanceFromGun(soldier);
     const float reach = d > 0.0f ? kMuzzleReach / d : 0.0f;
-    const int i = takeItem(world.muzzleFlashPool);
-    world.textures[kFirstFlashSlot + i].frame = 0;
-    PoolItem& flash = world.muzzleFlashPool.items[i];
-    flash.active = 1;
-    flash.position[0] = x - x * reach;
-    flash.position[1] = soldier.position[1] + height;
-    flash.position[2] = z - z * reach;
-    flash.scaleX = flash.scaleY = kFlashScale;
+    spawnMuzzleFlash(x - x * reach, soldier.position[1] + height, z - z * reach, kFlashScale);
 }
 
 }  // namespace
 
 void fireShot(int n, const RifleShot& shot) {
-    spawnMuzzleFlash(soldierItem(n), shot.muzzleHeight);
+    flashAtMuzzle(soldierItem(n), shot.muzzleHeight);
     playEffect(kEffectRifle);
     const int draw = drawRandom();
     if (shot.hitsAbove ? draw > shot.threshold : draw < shot.threshold) {
@@ -65,7 +60,7 @@ void throwGrenade(int n, float speed) {
     float path[3];
     for (int i = 0; i < 3; ++i) path[i] = aim[i] - soldier.position[i];
     const float length = std::sqrt(path[0] * path[0] + path[1] * path[1] + path[2] * path[2]);
-    PoolItem& grenade = world.soldierShotPool.items[takeItem(world.soldierShotPool)];
+    PoolItem& grenade = world.soldierShotPool.items[takeShotItem()];
     grenade.active = 1;
     grenade.position[0] = soldier.position[0];
     grenade.position[1] = soldier.position[1] + kThrowHeight;

@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
+#include "game/combat/effect_spawns.h"
 #include "game/shell/world_state.h"
 
-// Every soldier's sprite is texture slot 247 + n; its frame is the soldier's
-// animation frame and takes part in the state machine.
-constexpr int kFirstSoldierSlot = 247;
+// Every soldier's sprite is texture slot 247 + n (kSoldierSlot + n); its
+// frame is the soldier's animation frame and takes part in the state machine.
 // The soldier's states. Below 60 the foot step runs them (38 and above
 // burning, a mark following the soldier); from 60 on the carrier step.
 enum SoldierStateCode : int32_t {
@@ -49,8 +49,8 @@ constexpr float kFarFromGun = 2500.0f;
 
 inline PoolItem& soldierItem(int n) { return world.soldierPool.items[n]; }
 inline SoldierState& soldierState(int n) { return world.soldierStates[n]; }
-inline int soldierFrame(int n) { return world.textures[kFirstSoldierSlot + n].frame; }
-inline void setSoldierFrame(int n, int frame) { world.textures[kFirstSoldierSlot + n].frame = uint16_t(frame); }
+inline int soldierFrame(int n) { return world.textures[kSoldierSlot + n].frame; }
+inline void setSoldierFrame(int n, int frame) { world.textures[kSoldierSlot + n].frame = uint16_t(frame); }
 
 // Running cycle: frame += `step`, back to 0 when above 10.
 void advanceRun(int n, int step = 1);
