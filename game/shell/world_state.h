@@ -76,7 +76,7 @@ constexpr int kSoldierCount = 84;
     X(int16_t, blastCentre, 0)                                           \
     X(int16_t, dropToggle, 0)                                            \
     X(int16_t, airSupportBombCount, 0)                                   \
-    X(int32_t, casingCounter, 0)                                         \
+    X(int32_t, casingCounter, 217)                                         \
     X(int32_t, jetTrailCursor, 0)                                        \
     X(int32_t, missileCursor, 0)                                         \
     X(int32_t, bombCursor, 0)                                            \

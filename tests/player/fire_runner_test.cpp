@@ -1,7 +1,7 @@
 // Fire requests through the whole game: the button raises requests on the
 // selected weapon's barrels, paced by the fire control. A request shows in
 // the dump as the request flag or, once the firing step has consumed it in
-// the same pass, as the recoil countdown it set.
+// the same pass, as the recoil countdown it set or the missile it launched.
 #include <map>
 
 #include <gtest/gtest.h>
@@ -17,7 +17,9 @@ std::map<int, int> firstRequests(const PlayerGame& game, int passes) {
         const Dump d = game.dump(pass);
         for (int object : {9, 10, 143, 161, 162, 214}) {
             const Json& unit = d.unit(object);
-            if (!first.count(object) && (unit["fireRequest"].num() == 1 || unit["counter"].num() > 0))
+            const bool launched =
+                (object == 161 || object == 162) && d.hasObject(object) && d.object(object)["visible"].num() == 1;
+            if (!first.count(object) && (unit["fireRequest"].num() == 1 || unit["counter"].num() > 0 || launched))
                 first[object] = pass;
         }
     }
