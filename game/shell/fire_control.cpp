@@ -71,5 +71,7 @@ void callAirSupport() {
     if (world.levelEnded != 0 || world.airSupportReady != 1) return;
     world.airSupportReady = 0;
     world.airSupportTimer = 500;
+    // Each strike counts its own 24 bombs.
+    world.airSupportBombCount = 0;
     if (world.soundOn == 1) playEffect(kEffectRadio);
 }
