@@ -147,8 +147,8 @@ TEST(SoldierGame, AtTheWireSoldiersStayAndShootTheShieldAway) {
     const RunResult run = game.play(8000, "", dumps, {"--trace", game.file("trace.txt")});
     ASSERT_EQ(run.status, 0) << run.errors;
     const std::vector<int> shield = shieldByPass(readFile(game.file("trace.txt")));
-    // Rifle shots are the only thing that costs shield here, one point each;
-    // the game ends when it is gone, well before the 8000th pass.
+    // Only the soldiers' rifles and grenades cost shield here; the game ends
+    // when it is gone, well before the 8000th pass.
     ASSERT_FALSE(shield.empty());
     ASSERT_LT(shield.size(), 8000u);
     EXPECT_LE(shield.back(), 0);
