@@ -183,9 +183,12 @@ void strafe(const SceneObject& jet, UnitControl& unit) {
     }
 }
 
+// Pulls up until above 2200 with the nose at or above the horizon. A jet
+// that breaks off a steep dive high up pulls out first: levelling off there
+// with the nose still down would hold the dive (below) into the ground.
 void pullUp(const SceneObject& jet, UnitControl& unit) {
     if (jet.angles[0] > 15.0f) unit.pitchCommand = 0.0f;
-    if (jet.basePosition[1] > 2200.0f) {
+    if (jet.basePosition[1] > 2200.0f && jet.angles[0] >= 0.0f) {
         unit.pitchCommand = 0.0f;
         unit.state = kClimbOrDive;
     }

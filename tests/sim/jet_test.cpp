@@ -206,6 +206,30 @@ TEST_F(Jet, TheDiveFollowsTheAngleDownToTheGun) {
     EXPECT_EQ(unit(76).pitchCommand, 1.5f);
 }
 
+TEST_F(Jet, BreakingOffASteepDiveItPullsOutBeforeLevellingOff) {
+    // Strafing at 38 degrees down, 4700 up: too steep below 5000.
+    putJet(76, 0.0f, 4700.0f, -3000.0f, 180.0f, 12);
+    object(76).angles[0] = -38.0f;
+    unit(76).counter = 30;
+    updateJets();
+    ASSERT_EQ(unit(76).state, 13);
+    float lowest = object(76).basePosition[1];
+    int frames = 0;
+    while (unit(76).state == 13 && frames < 200) {
+        updateJets();
+        lowest = std::fmin(lowest, object(76).basePosition[1]);
+        ++frames;
+    }
+    EXPECT_EQ(unit(76).state, 6);
+    EXPECT_GT(frames, 30);  // the nose takes that long to come up
+    EXPECT_GE(object(76).angles[0], 0.0f);
+    EXPECT_GT(lowest, 1500.0f);
+    // Level and high, the pull-up is over at once.
+    putJet(76, 0.0f, 2300.0f, 0.0f, 180.0f, 13);
+    updateJets();
+    EXPECT_EQ(unit(76).state, 6);
+}
+
 TEST_F(Jet, PullsUpFromRisingGroundUnlessDivingOrStrafing) {
     struct Case {
         float y, z;
