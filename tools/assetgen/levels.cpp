@@ -15,6 +15,9 @@
 //          ("Revive"), tanks and jets grow more aggressive.
 //   31-50  Full barge waves, three APCs, six tanks, up to eight jets with
 //          returns, four attack helicopters and three troop helicopters.
+//   Aircraft come in two waves: about half of each group from the start,
+//   the rest a minute or so later (sooner in the later levels); troop
+//   helicopters arrive one at a time.
 //   51-60  The hardest levels; they repeat for every level past 60, so they
 //          stay winnable: ammunition always covers the enemy several times.
 //
@@ -44,6 +47,10 @@ struct Plan {
     int jets = 0, jetReturns = 0;
     int helis = 0, heliReturns = 0;
     int troopHelis = 0, troopHelisLate = 0;
+    // Aircraft come in two waves: these fly from the start, the rest of each
+    // group `airWaveDelay` frames later; troop helicopters one at a time.
+    int jetsFirstWave = 0, helisFirstWave = 0, bombersFirstWave = 0;
+    int airWaveDelay = 1500, troopWaveDelay = 900;
     int bombers = 0, bomberReturns = 0;
     int lateDelay = 1800;
     int ammoGun = 2000, ammoHeavy = 30, missiles = 6;
@@ -80,6 +87,14 @@ Plan planFor(int level) {
     p.bombers = n >= 12 ? ramp(12, 42, 1, 3) : 0;
     p.bomberReturns = n >= 30 ? ramp(30, 60, 1, 3) : 0;
     p.lateDelay = ramp(16, 60, 2400, 1200);
+    // The first wave grows slowly, the second carries the rest: a jet, a
+    // helicopter and a bomber open the air war, and from the twenties on
+    // about half of each group flies from the start.
+    p.jetsFirstWave = std::max(1, (p.jets + 1) / 2);
+    p.helisFirstWave = std::max(1, (p.helis + 1) / 2);
+    p.bombersFirstWave = std::max(1, p.bombers - 1);
+    p.airWaveDelay = ramp(9, 60, 2100, 1200);
+    p.troopWaveDelay = ramp(14, 60, 1200, 600);
     p.aggrJet = n >= 9 ? ramp(9, 60, 0, 7) : -1;
     p.aggrHeli = n >= 7 ? ramp(7, 60, 0, 10) : -1;
     p.aggrTank = n >= 6 ? ramp(6, 60, 0, 6) : -1;
@@ -155,27 +170,36 @@ std::string levelText(int level) {
         line("Visible %d", apcOn[k] ? 1 : 0);
         line("Revive 0");
     }
-    // An aircraft group: its first `active` slots fly, each coming back
-    // `returns` times, the slots' appearances spaced `delayStep` frames apart.
-    auto aircraft = [&](const char* kind, int slots, int active, int returns, int delayBase, int delayStep) {
+    // An aircraft group in two waves: of its first `active` slots, the first
+    // `firstWave` fly from the start and come back `returns` times after a
+    // loss; the others arrive later as a second wave, each with as many lives
+    // (a hidden slot's "Revive" counts its appearances). Returns come
+    // `delayBase` + `delayStep` x slot frames after a loss; the second wave
+    // arrives `waveDelay` frames after the start, its slots spaced the same.
+    auto aircraft = [&](const char* kind, int slots, int active, int firstWave, int returns, int delayBase,
+                        int delayStep, int waveDelay) {
         line("Object %s", kind);
         for (int k = 0; k < slots; ++k) {
             if (k) line("ObjectInc");
-            const bool on = k < active;
-            line("Visible %d", on ? 1 : 0);
-            line("Revive %d", on ? returns : 0);
-            line("Delay %d", delayBase + delayStep * k);
+            const bool now = k < std::min(active, firstWave);
+            const bool later = !now && k < active;
+            line("Visible %d", now ? 1 : 0);
+            line("Revive %d", now ? returns : later ? returns + 1 : 0);
+            line("Delay %d", (later ? waveDelay : delayBase) + delayStep * k);
         }
     };
-    aircraft("Bomber", 3, p.bombers, p.bomberReturns, 900, 300);
-    aircraft("Jet", 12, p.jets, p.jetReturns, 600, 120);
-    aircraft("Helicopter1", 6, p.helis, p.heliReturns, 700, 150);
+    aircraft("Bomber", 3, p.bombers, p.bombersFirstWave, p.bomberReturns, 900, 300, p.airWaveDelay + 300);
+    aircraft("Jet", 12, p.jets, p.jetsFirstWave, p.jetReturns, 600, 120, p.airWaveDelay);
+    aircraft("Helicopter1", 6, p.helis, p.helisFirstWave, p.heliReturns, 700, 150, p.airWaveDelay + 150);
+    // Troop helicopters appear once: the first from the start, the others
+    // one after another later in the level.
     line("Object Helicopter2");
     for (int k = 0; k < 3; ++k) {
         if (k) line("ObjectInc");
-        bool on = k < p.troopHelis;
-        line("Visible %d", on ? 1 : 0);
-        line("Revive 0");
+        const bool on = k < p.troopHelis;
+        line("Visible %d", on && k == 0 ? 1 : 0);
+        line("Revive %d", on && k > 0 ? 1 : 0);
+        line("Delay %d", on && k > 0 ? p.troopWaveDelay * k : 0);
     }
     line("Object C130");
     line("Delay %d", p.supplyDelay);
