@@ -16,8 +16,11 @@ constexpr int kHit = 21;
 constexpr int kFirstFlyingSoldier = 157, kLastFlyingSoldier = 160;
 constexpr float kBlastRadius = 600.0f;
 
-// A burning soldier's mark goes out with it.
+// A burning soldier's mark goes out with it. Only burning soldiers have
+// one: a soldier still aboard or jumping (60 and above) leaves the marks of
+// the others alone.
 void freeMark(int s) {
+    if (world.soldierStates[s].state > 59) return;
     const int32_t mark = world.soldierStates[s].markIndex;
     if (mark >= 0 && mark < world.soldierMarkPool.kSize) world.soldierMarkPool.items[mark].active = 0;
 }

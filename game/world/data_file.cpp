@@ -6,6 +6,48 @@
 #include <cerrno>
 #include <cstring>
 
+namespace {
+
+bool stamping = false;
+uint64_t stamp = 0xcbf29ce484222325ull;
+
+void fold(const void* data, size_t bytes) {
+    const uint8_t* p = static_cast<const uint8_t*>(data);
+    for (size_t i = 0; i < bytes; ++i) stamp = (stamp ^ p[i]) * 0x100000001b3ull;
+}
+
+void foldFile(const char* path, std::FILE* file) {
+    fold(path, std::strlen(path) + 1);
+    static uint8_t chunk[1 << 16];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) fold(chunk, got);
+    std::rewind(file);
+}
+
+}  // namespace
+
+void startDataStamp() {
+    stamping = true;
+    stamp = 0xcbf29ce484222325ull;
+}
+
+void stampDataFile(const char* path) {
+    std::FILE* file = nullptr;
+    int64_t size = 0;
+    const bool wasStamping = stamping;
+    stamping = false;
+    const char* reason = openDataFile(path, &file, &size);
+    stamping = wasStamping;
+    if (reason) {
+        fold(path, std::strlen(path) + 1);
+        return;
+    }
+    foldFile(path, file);
+    std::fclose(file);
+}
+
+uint64_t dataStamp() { return stamp; }
+
 const char* openDataFile(const char* path, std::FILE** file, int64_t* size) {
     *file = nullptr;
     std::FILE* f = std::fopen(path, "rb");
@@ -20,6 +62,7 @@ const char* openDataFile(const char* path, std::FILE** file, int64_t* size) {
         std::fclose(f);
         return "not a regular file";
     }
+    if (stamping) foldFile(path, f);
     *file = f;
     *size = int64_t(info.st_size);
     return nullptr;

@@ -112,3 +112,14 @@ TEST_F(Hits, ABlastCentreKillsAround600ByTheirStates) {
     killSoldiersAroundBlastCentre();
     EXPECT_EQ(world.soldierStates[0].state, 5);
 }
+
+TEST_F(Hits, AJumperKilledInTheAirLeavesTheBurningSoldiersMarksAlone) {
+    // A jumper's mark index is whatever it was: it has no mark of its own.
+    putSoldier(70, 0.0f, 0.0f, 62);
+    world.soldierStates[70].markIndex = 0;
+    world.soldierMarkPool.items[0].active = 1;
+    killSoldiersInExplosion(0.0f, 0.0f, 0.0f, 300.0f, ExplosionSource::kMissileOrBomb, false);
+    EXPECT_EQ(world.soldierPool.items[70].active, 0);
+    EXPECT_EQ(world.score, 1);
+    EXPECT_EQ(world.soldierMarkPool.items[0].active, 1);
+}

@@ -2,6 +2,7 @@
 // input queue, a screen kept in memory and a log of sound calls, so that the
 // same script gives the same run every time.
 #include "game/platform/host/headless/headless_host.h"
+#include "game/platform/host/common/replay_file.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -176,7 +177,7 @@ bool hostInit(const HostConfig& config, char* error, int errorSize) {
 
 void hostShutdown() { textShutdown(); }
 
-bool hostPeekMessage(HostMessage* message) { return host.queue.take(message); }
+bool hostPeekMessage(HostMessage* message) { return replayPeek(host.queue.take(message), message); }
 
 void hostTranslateMessage(const HostMessage& message) { translateKeyMessage(host.queue, message); }
 
@@ -184,22 +185,26 @@ void hostTranslateMessage(const HostMessage& message) { translateKeyMessage(host
 // empty message instead of blocking for ever.
 void hostGetMessage(HostMessage* message) {
     if (!host.queue.take(message)) *message = HostMessage{};
+    replayGet(message);
 }
 
 void hostGetCursorPos(int* x, int* y) {
     *x = host.pointerX;
     *y = host.pointerY;
+    replayCursor(x, y);
 }
 
 void hostShowCursor(bool) {}
 
-uint32_t hostTickCount() { return host.tick++; }
-int64_t hostCalendarSeconds() { return kCalendarEpoch + int64_t(host.tick / 1000); }
+uint32_t hostTickCount() { return replayTick(host.tick++); }
+int64_t hostCalendarSeconds() { return replayCalendar(kCalendarEpoch + int64_t(host.tick / 1000)); }
 // Every pass also costs one virtual millisecond of processor time, so that the
 // counter moves from pass to pass even when nothing reads the tick count
 // (the frame limiter off) and the rate line reads a finite rate.
-uint64_t hostTimeStampCounter() { return (uint64_t(host.tick) + uint64_t(host.pass)) * kCyclesPerMillisecond; }
-bool hostTimeStampCounterReadable() { return true; }
+uint64_t hostTimeStampCounter() {
+    return replayTimeStampCounter((uint64_t(host.tick) + uint64_t(host.pass)) * kCyclesPerMillisecond);
+}
+bool hostTimeStampCounterReadable() { return replayFlag('R', true); }
 
 uint16_t* hostLockScreen(int* pitchBytes) {
     *pitchBytes = kScreenWidth * 2;
@@ -268,13 +273,16 @@ void hostSetSoundVolume(int buffer, int hundredthsOfDecibel) {
 
 bool hostOpenJoystick() {
     host.joystickOpen = true;
-    return true;
+    return replayFlag('J', true);
 }
 
 bool hostReadJoystick(int* rawX, int* rawY, bool* button0) {
-    if (!host.joystickOpen) return false;
-    *rawX = rawAxisFor(host.joystickX, 639);
-    *rawY = rawAxisFor(host.joystickY, 479);
-    *button0 = host.joystickButton;
-    return true;
+    bool read = false;
+    if (host.joystickOpen) {
+        *rawX = rawAxisFor(host.joystickX, 639);
+        *rawY = rawAxisFor(host.joystickY, 479);
+        *button0 = host.joystickButton;
+        read = true;
+    }
+    return replayJoystick(read, rawX, rawY, button0);
 }

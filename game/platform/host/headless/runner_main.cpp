@@ -17,6 +17,7 @@
 #include "game/platform/host/headless/screenshot_png.h"
 #include "game/platform/host/host.h"
 #include "game/shell/game_loop.h"
+#include "game/shell/replay_session.h"
 #include "game/shell/state_dump.h"
 
 namespace {
@@ -35,13 +36,15 @@ struct Options {
     std::vector<FrameFile> dumps;
     std::string trace;
     std::string soundLog;
+    std::string record;
+    std::string replay;
     bool bench = false;
 };
 
 constexpr const char* kUsage =
     "usage: %s [--dir DIR] [--frames N] [--pointer X Y] [--input FILE]\n"
     "          [--screenshot F:PATH]... [--dump F:PATH]... [--trace PATH]\n"
-    "          [--sound-log PATH] [--bench]\n";
+    "          [--sound-log PATH] [--bench] [--record FILE | --replay FILE]\n";
 
 bool parseInt(const char* text, long* value) {
     char* end = nullptr;
@@ -79,9 +82,13 @@ std::string parseOptions(int argc, char** argv, Options* o) {
             ++i;
         } else if (arg == "--trace" && next(1)) o->trace = argv[++i];
         else if (arg == "--sound-log" && next(1)) o->soundLog = argv[++i];
+        else if (arg == "--record" && next(1)) o->record = argv[++i];
+        else if (arg == "--replay" && next(1)) o->replay = argv[++i];
         else if (arg == "--bench") o->bench = true;
         else return "bad option \"" + arg + "\"";
     }
+    if (!o->replay.empty() && (!o->input.empty() || !o->record.empty()))
+        return "--replay plays the recorded input: it takes neither --input nor --record";
     return "";
 }
 
@@ -145,6 +152,8 @@ int main(int argc, char** argv) {
     o.trace = absolute(start, o.trace);
     o.soundLog = absolute(start, o.soundLog);
     o.input = absolute(start, o.input);
+    o.record = absolute(start, o.record);
+    o.replay = absolute(start, o.replay);
 
     char error[512] = {};
     if (!o.input.empty() && !headlessLoadScript(o.input.c_str(), error, sizeof error)) {
@@ -161,6 +170,11 @@ int main(int argc, char** argv) {
     if (trace) writeTraceHeader(trace);
     headlessSetSoundLog(soundLog);
     headlessSetPointer(o.pointerX, o.pointerY);
+    if ((!o.record.empty() && !startReplayRecording(o.record.c_str(), error, sizeof error)) ||
+        (!o.replay.empty() && !startReplayPlayback(o.replay.c_str(), error, sizeof error))) {
+        std::fprintf(stderr, "%s\n", error);
+        return 2;
+    }
 
     HostConfig config;
     config.rgb555 = kRgb555;
@@ -171,6 +185,10 @@ int main(int argc, char** argv) {
     if (LoadError e = initGame(); !e.ok()) {
         std::fprintf(stderr, "%s\n", e.message);
         return 1;
+    }
+    if (!finishReplayStartUp(error, sizeof error)) {
+        std::fprintf(stderr, "%s: %s\n", o.replay.c_str(), error);
+        return 2;
     }
     if (!recordFrame(o, 0, trace)) return 1;
 
@@ -185,11 +203,19 @@ int main(int argc, char** argv) {
         passMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - passStart).count());
         ++passes;
         if (!recordFrame(o, passes, trace)) return 1;
+        if (!endReplayPass(passes)) break;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 
     int status = 0;
-    if (!gameRunning()) {
+    // A playback that left its recording says where and fails; one whose
+    // recording is over before the game says so and stops there.
+    if (!o.replay.empty()) {
+        reportReplayEnd(replayDiverged() ? stderr : stdout, o.replay.c_str());
+        if (replayDiverged()) status = 3;
+    }
+    stopReplay();
+    if (!gameRunning() && status == 0) {
         if (LoadError e = shutDownGame(); !e.ok()) {
             std::fprintf(stderr, "%s\n", e.message);
             status = 1;

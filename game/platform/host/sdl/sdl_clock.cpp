@@ -1,6 +1,7 @@
 // The SDL2 host's clocks: the millisecond tick count, calendar time and the
 // processor's time-stamp counter.
 #include "game/platform/host/host.h"
+#include "game/platform/host/common/replay_file.h"
 
 #include <SDL.h>
 
@@ -12,11 +13,11 @@
 #endif
 
 uint32_t hostTickCount() {
-    return SDL_GetTicks();
+    return replayTick(SDL_GetTicks());
 }
 
 int64_t hostCalendarSeconds() {
-    return int64_t(std::time(nullptr));
+    return replayCalendar(int64_t(std::time(nullptr)));
 }
 
 // The rate line of the HUD divides a clock rate in hertz by the difference of
@@ -24,12 +25,12 @@ int64_t hostCalendarSeconds() {
 // Elsewhere SDL's high-resolution counter stands in for it.
 uint64_t hostTimeStampCounter() {
 #ifdef TIDEWALL_HAVE_RDTSC
-    return __rdtsc();
+    return replayTimeStampCounter(__rdtsc());
 #else
-    return SDL_GetPerformanceCounter();
+    return replayTimeStampCounter(SDL_GetPerformanceCounter());
 #endif
 }
 
 bool hostTimeStampCounterReadable() {
-    return true;
+    return replayFlag('R', true);
 }

@@ -2,6 +2,7 @@
 // reads (key-down with its character, key-up, button down and up, pointer
 // moves), and the pointer is tracked in 640 x 480 screen coordinates.
 #include "game/platform/host/common/message_queue.h"
+#include "game/platform/host/common/replay_file.h"
 #include "game/platform/host/host.h"
 #include "game/platform/host/sdl/sdl_internal.h"
 #include "game/platform/host/sdl/sdl_key_map.h"
@@ -171,7 +172,8 @@ void sdlPumpEvents() {
 
 bool hostPeekMessage(HostMessage* message) {
     sdlPumpEvents();
-    return queue.take(message);
+    const bool taken = queue.take(message);
+    return replayPeek(taken, message);
 }
 
 void hostTranslateMessage(const HostMessage& message) {
@@ -180,7 +182,10 @@ void hostTranslateMessage(const HostMessage& message) {
 
 void hostGetMessage(HostMessage* message) {
     for (;;) {
-        if (queue.take(message)) return;
+        if (queue.take(message)) {
+            replayGet(message);
+            return;
+        }
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, kWaitMilliseconds)) handleEvent(event);
         sdlPumpEvents();
@@ -190,4 +195,5 @@ void hostGetMessage(HostMessage* message) {
 void hostGetCursorPos(int* x, int* y) {
     *x = pointerX;
     *y = pointerY;
+    replayCursor(x, y);
 }

@@ -2,14 +2,14 @@
 // and button 0; a device unplugged during play is opened again when SDL
 // reports one attached.
 #include "game/platform/host/host.h"
+#include "game/platform/host/common/replay_file.h"
 #include "game/platform/host/sdl/sdl_internal.h"
 
 namespace {
 SDL_Joystick* joystick = nullptr;
 bool wanted = false;  // the game opened a joystick and reads it each pass
-}  // namespace
 
-bool hostOpenJoystick() {
+bool openJoystick() {
     if (joystick) return true;
     if (!SDL_WasInit(SDL_INIT_JOYSTICK)) return false;
     int count = SDL_NumJoysticks();
@@ -18,14 +18,22 @@ bool hostOpenJoystick() {
     return wanted;
 }
 
-// SDL refreshes the device state whenever the host pumps its events, which it
-// does at least once a pass.
-bool hostReadJoystick(int* rawX, int* rawY, bool* button0) {
+bool readJoystick(int* rawX, int* rawY, bool* button0) {
     if (!joystick || !SDL_JoystickGetAttached(joystick)) return false;
     *rawX = SDL_JoystickGetAxis(joystick, 0);
     *rawY = SDL_JoystickGetAxis(joystick, 1);
     *button0 = SDL_JoystickGetButton(joystick, 0) != 0;
     return true;
+}
+
+}  // namespace
+
+bool hostOpenJoystick() { return replayFlag('J', openJoystick()); }
+
+// SDL refreshes the device state whenever the host pumps its events, which it
+// does at least once a pass.
+bool hostReadJoystick(int* rawX, int* rawY, bool* button0) {
+    return replayJoystick(readJoystick(rawX, rawY, button0), rawX, rawY, button0);
 }
 
 void sdlJoystickAdded(int deviceIndex) {
