@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "frontend/menu_backdrop.h"
 #include "frontend/menu_draw.h"
@@ -15,6 +16,7 @@
 #include "frontend/menu_sound.h"
 #include "frontend/menu_text.h"
 #include "frontend/score_table.h"
+#include "game/platform/host/sdl/sdl_desktop.h"
 
 namespace {
 
@@ -46,6 +48,7 @@ bool openWindow(char* error, int errorSize) {
         return false;
     }
     SDL_SetWindowMinimumSize(window, kMenuWidth, kMenuHeight);
+    setWindowIcon(window, (std::string("tidewall/") + kIconFile).c_str());
     // Started from the launcher, the menu comes to the front with the keyboard.
     SDL_RaiseWindow(window);
     return true;
@@ -135,42 +138,86 @@ bool saveFiles(MenuModel* m) {
     return true;
 }
 
+// The score table's names: characters the menu's font draws, as wide as the
+// table's name column allows.
+constexpr int kNameColumnWidth = 180;
+
+int nameWidth(const char* name) {
+    return menuTextWidth(TextSize::Medium, name);
+}
+
+// Reads what the last game left: its results (refused with a line on the
+// error output when out of range), the score it started with, and its own
+// reason when it could not start or finish.
+struct LastGame {
+    GameResult result;
+    bool haveResult = false;
+    int startScore = 0;
+    char problem[320] = {};
+};
+
+LastGame readLastGame() {
+    LastGame last;
+    char refusal[320];
+    last.haveResult = readGameResult(kResultsPath, &last.result, refusal, sizeof refusal);
+    if (refusal[0]) {
+        std::fprintf(stderr, "frontend: %s; the results are not used\n", refusal);
+        std::snprintf(last.problem, sizeof last.problem, "%s", refusal);
+    }
+    GameSettings started;
+    if (readGameSettings(kSettingsPath, &started) && started.score > 0) last.startScore = started.score;
+    if (!refusal[0]) readGameError(kGameErrorPath, kSettingsPath, last.problem, sizeof last.problem);
+    return last;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const bool intro = argc > 1 && std::strcmp(argv[1], "intro") == 0;
 
-    MenuOptions options;
-    readMenuOptions(kMenuOptionsPath, &options);
-    ScoreTable scores;
-    readScoreTable(kScoreTablePath, &scores);
-    GameResult last;
-    const bool haveLast = readGameResult(kResultsPath, &last);
-    // The result of the game just played is shown once.
-    const long long resultStamp = fileStamp(kResultsPath);
-    const bool justPlayed = !intro && haveLast && resultIsFresh(kSettingsPath, kResultsPath) &&
-                            resultStamp != options.shownResult;
-
-    MenuModel menu;
-    startMenu(&menu, intro, options, scores, haveLast ? &last : nullptr, justPlayed ? &last : nullptr);
-    if (justPlayed) menu.options.shownResult = resultStamp;
-    // A result shown before (the menu was started again by hand) is no news,
-    // and no sign of a game that failed either.
-    const bool seenBefore = haveLast && resultIsFresh(kSettingsPath, kResultsPath) && resultStamp == options.shownResult;
-    if (!intro && seenBefore) menu.gameLeftNoResult = false;
-
+    setApplicationName();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "frontend: cannot open the display: %s\n", SDL_GetError());
         return kMenuExitQuit;
     }
     char error[256] = {};
+    if (!displayFound(error, sizeof error)) {
+        std::fprintf(stderr, "frontend: %s\n", error);
+        SDL_Quit();
+        return kMenuExitNoDisplay;
+    }
     if (!openWindow(error, sizeof error) || !menuTextInit(error, sizeof error)) {
         std::fprintf(stderr, "frontend: %s\n", error);
         closeWindow();
         SDL_Quit();
         return kMenuExitQuit;
     }
-    menuSoundInit();
+    NameRules names;
+    names.drawable = menuTextDrawable;
+    names.width = nameWidth;
+    names.maxWidth = kNameColumnWidth;
+    setNameRules(names);
+
+    MenuOptions options;
+    readMenuOptions(kMenuOptionsPath, &options);
+    ScoreTable scores;
+    readScoreTable(kScoreTablePath, &scores);
+    const LastGame last = readLastGame();
+    // The result of the game just played is shown once.
+    const long long resultStamp = fileStamp(kResultsPath);
+    const bool fresh = last.haveResult && resultIsFresh(kSettingsPath, kResultsPath);
+    const bool justPlayed = !intro && fresh && resultStamp != options.shownResult;
+
+    MenuModel menu;
+    startMenu(&menu, intro, options, scores, last.haveResult ? &last.result : nullptr,
+              justPlayed ? &last.result : nullptr, last.startScore, last.problem);
+    if (justPlayed) menu.options.shownResult = resultStamp;
+    // A result shown before (the menu was started again by hand) is no news,
+    // and no sign of a game that failed either.
+    const bool seenBefore = fresh && resultStamp == options.shownResult;
+    if (!intro && seenBefore) menu.gameLeftNoResult = false;
+
+    menu.noSound = !menuSoundInit();
     drawBackdrop(backdrop);
 
     constexpr Uint32 kTickMs = 1000 / kMenuTicksPerSecond;

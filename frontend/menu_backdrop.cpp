@@ -142,15 +142,19 @@ void drawJet(uint16_t* screen, int x, int y, int size, int r, int g, int b) {
     fillPolygon(screen, tail, 3, r, g, b);
 }
 
+// The title and the menu's rows and panels fill the middle of the screen
+// (x 90 to 550, from the title down to the hint line); the barges and the
+// jets keep to the sides, so none of them shows through a letter or lies
+// under a row like an underline.
 void drawBackdrop(uint16_t* screen) {
     noiseSeed = 12345;
     drawSky(screen);
     drawSea(screen);
     drawShore(screen);
-    drawBarge(screen, 120, 292, 70);
-    drawBarge(screen, 300, 276, 40);
-    drawBarge(screen, 520, 270, 28);
-    drawJet(screen, 90, 90, 46, 30, 36, 52);
-    drawJet(screen, 150, 110, 36, 30, 36, 52);
+    drawBarge(screen, 14, 298, 64);
+    drawBarge(screen, 566, 284, 40);
+    drawBarge(screen, 606, 272, 24);
+    drawJet(screen, 562, 196, 44, 30, 36, 52);
+    drawJet(screen, 600, 222, 30, 30, 36, 52);
     drawEmplacement(screen);
 }

@@ -37,6 +37,17 @@ void drawHint(uint16_t* s, const char* hint) {
     centred(s, TextSize::Small, 453, kText, hint);
 }
 
+// The banner about the last game, above the items: as wide as its text, at
+// most the screen less a margin; a longer text loses its middle to "...".
+void drawNotice(uint16_t* s, const char* notice) {
+    constexpr int kMostWidth = kMenuWidth - 40;
+    char shown[512];
+    fitText(TextSize::Small, notice, kMostWidth - 24, shown, sizeof shown);
+    const int width = std::max(420, menuTextWidth(TextSize::Small, shown) + 24);
+    fillRect(s, (kMenuWidth - width) / 2, 142, width, 24, 0, 0, 0, 128);
+    centred(s, TextSize::Small, 146, kOrange, shown);
+}
+
 void drawItems(const MenuModel& m, uint16_t* s) {
     MenuItem items[kMaxMenuItems];
     const int count = menuItems(m, items);
@@ -60,8 +71,8 @@ void drawIntro(const MenuModel& m, uint16_t* s) {
     const int t = m.ticks;
     // The beach fades in from black.
     if (t < 20) fillRect(s, 0, 0, kMenuWidth, kMenuHeight, 0, 0, 0, 255 - t * 255 / 20);
-    // A jet crosses the sky.
-    drawJet(s, 700 - t * 6, 150 - t / 3, 40, 26, 30, 44);
+    // A jet crosses the sky, high above where the title lands.
+    drawJet(s, 700 - t * 6, 40 + t / 8, 40, 26, 30, 44);
     // The title drops in and lands with a bang: a white flash and a shake.
     int titleY = 120;
     if (t < kIntroTitleTick) titleY = -80 + (120 + 80) * t * t / (kIntroTitleTick * kIntroTitleTick);
@@ -87,8 +98,12 @@ void drawResult(const MenuModel& m, uint16_t* s) {
     fillRect(s, 100, 150, 440, 236, 0, 0, 0, 128);
     centred(s, TextSize::Large, 160, r.gameState == 0 ? kOrange : kText,
             r.gameState == 0 ? "Your gun was destroyed" : "You left the battle");
-    char line[96], points[32];
-    std::snprintf(line, sizeof line, "Level %d", r.levelNumber);
+    char line[kNameBytes + 96], points[32];
+    // A continued game counts for the table only with the points it added.
+    const bool continued = m.resultStartScore > 0;
+    formatPoints(pointsAdded(m), points, sizeof points);
+    if (continued) std::snprintf(line, sizeof line, "Level %d - %s points in this game", r.levelNumber, points);
+    else std::snprintf(line, sizeof line, "Level %d", r.levelNumber);
     centred(s, TextSize::Medium, 206, kText, line);
     formatPoints(r.score, points, sizeof points);
     std::snprintf(line, sizeof line, "Score  %s", points);
@@ -97,16 +112,16 @@ void drawResult(const MenuModel& m, uint16_t* s) {
         std::snprintf(line, sizeof line, "Place %d among the best ten. Your name:", m.resultPlace + 1);
         centred(s, TextSize::Medium, 282, kText, line);
         fillRect(s, 200, 312, 240, 34, 0, 0, 64);
-        const bool caret = (m.ticks / 10) % 2 == 0 && m.nameLength < kNameLength;
+        const bool caret = (m.ticks / 10) % 2 == 0;
         std::snprintf(line, sizeof line, "%s%s", m.name, caret ? "_" : " ");
         const int width = menuTextWidth(TextSize::Medium, m.name) + menuTextWidth(TextSize::Medium, "_");
         text(s, TextSize::Medium, kMenuWidth / 2 - width / 2, 319, kGreen, line);
     } else {
-        centred(s, TextSize::Medium, 300, kText,
-                r.score > 0 ? "Not enough for the best ten this time." : "No points this time.");
+        const char* none = continued ? "No points added this time." : "No points this time.";
+        centred(s, TextSize::Medium, 300, kText, pointsAdded(m) > 0 ? "Not enough for the best ten this time." : none);
     }
     drawItems(m, s);
-    drawHint(s, m.resultPlace >= 0 ? "Type your name, then Enter" : "Enter or click to go on");
+    drawHint(s, m.resultPlace >= 0 ? "Type your name, then Enter   Esc: no entry" : "Enter or click to go on");
 }
 
 void drawScores(const MenuModel& m, uint16_t* s) {
@@ -153,16 +168,17 @@ void drawMenu(const MenuModel& m, const uint16_t* backdrop, uint16_t* s) {
         return;
     case MenuScreen::Main:
         drawTitle(s, 60);
-        if (m.gameLeftNoResult) {
-            fillRect(s, 110, 142, 420, 24, 0, 0, 0, 128);
-            centred(s, TextSize::Small, 146, kOrange, "The last game ended without a result.");
-        }
+        if (m.gameLeftNoResult) drawNotice(s, m.notice);
         drawItems(m, s);
         drawHint(s, "Up/Down choose   Enter select   Esc quit   F11 full screen");
         return;
     case MenuScreen::Options:
         drawTitle(s, 60);
         drawItems(m, s);
+        if (m.noSound) {
+            fillRect(s, 140, 398, 360, 24, 0, 0, 0, 128);
+            centred(s, TextSize::Small, 402, kOrange, "Sound: off - no sound device found");
+        }
         drawHint(s, "Up/Down choose   Left/Right or Enter change   Esc back");
         return;
     }

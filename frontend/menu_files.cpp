@@ -28,20 +28,78 @@ void warn(const char* path, int line, const char* what, const char* found) {
 
 }  // namespace
 
-bool readGameResult(const char* path, GameResult* result) {
+bool readGameResult(const char* path, GameResult* result, char* refusal, int refusalSize) {
+    refusal[0] = 0;
     std::FILE* file = std::fopen(path, "r");
     if (!file) return false;
-    int values[4];
-    bool ok = true;
-    for (int& value : values)
-        if (std::fscanf(file, "%d", &value) != 1) ok = false;
+    // Points are shown as ten times the stored score, in 32 bits.
+    constexpr long long kMostScore = 214748364;
+    struct Field {
+        const char* what;
+        long long low, high;
+    };
+    static constexpr Field kFields[4] = {
+        {"how the game ended (0 destroyed, 1 quit)", 0, 1},
+        {"the level", 1, 2147483647},
+        {"the score", -kMostScore, kMostScore},
+        {"the score the level began with", 0, kMostScore},
+    };
+    long long values[4] = {};
+    char line[128];
+    int number = 0;
+    for (; number < 4; ++number) {
+        if (!std::fgets(line, sizeof line, file)) {
+            std::snprintf(refusal, size_t(refusalSize), "%s: the file ends after %d lines; it needs 4 numbers",
+                          path, number);
+            break;
+        }
+        line[std::strcspn(line, "\r\n")] = 0;
+        const Field& f = kFields[number];
+        if (!parseInt(line, &values[number])) {
+            std::snprintf(refusal, size_t(refusalSize), "%s:%d: %s is not a number: \"%s\"", path, number + 1,
+                          f.what, line);
+            break;
+        }
+        if (values[number] < f.low || values[number] > f.high) {
+            std::snprintf(refusal, size_t(refusalSize), "%s:%d: %s is %lld, out of range (%lld to %lld)", path,
+                          number + 1, f.what, values[number], f.low, f.high);
+            break;
+        }
+    }
     std::fclose(file);
-    if (!ok || values[1] < 1) return false;
-    result->gameState = values[0];
-    result->levelNumber = values[1];
-    result->score = values[2];
-    result->levelStartScore = values[3];
+    if (number < 4) return false;
+    result->gameState = int(values[0]);
+    result->levelNumber = int(values[1]);
+    result->score = int(values[2]);
+    result->levelStartScore = int(values[3]);
     return true;
+}
+
+bool readGameSettings(const char* path, GameSettings* settings) {
+    std::FILE* file = std::fopen(path, "r");
+    if (!file) return false;
+    int v[5];
+    const bool ok = std::fscanf(file, "%d%d%d%d%d", &v[0], &v[1], &v[2], &v[3], &v[4]) == 5;
+    std::fclose(file);
+    if (!ok) return false;
+    settings->levelNumber = v[0];
+    settings->score = v[1];
+    settings->viewSize = v[2];
+    settings->useJoystick = v[3];
+    settings->invertPitch = v[4];
+    return true;
+}
+
+bool readGameError(const char* errorPath, const char* settingsPath, char* reason, int reasonSize) {
+    reason[0] = 0;
+    const long long written = fileStamp(errorPath);
+    if (written == 0 || written < fileStamp(settingsPath)) return false;
+    std::FILE* file = std::fopen(errorPath, "r");
+    if (!file) return false;
+    if (!std::fgets(reason, reasonSize, file)) reason[0] = 0;
+    std::fclose(file);
+    reason[std::strcspn(reason, "\r\n")] = 0;
+    return reason[0] != 0;
 }
 
 long long fileStamp(const char* path) {
@@ -73,21 +131,6 @@ bool writeGameSettings(const char* path, const GameSettings& s) {
     std::snprintf(text, sizeof text, "%d\n%d\n%d\n%d\n%d\n", s.levelNumber, s.score, s.viewSize,
                   s.useJoystick, s.invertPitch);
     return replaceFile(path, text);
-}
-
-bool cleanName(const char* text, char name[kNameLength + 1]) {
-    char kept[kNameLength + 1];
-    int length = 0;
-    for (const char* p = text; *p && length < kNameLength; ++p) {
-        const unsigned char c = static_cast<unsigned char>(*p);
-        if (c < 32 || c > 126) continue;
-        if (c == ' ' && length == 0) continue;  // leading spaces
-        kept[length++] = char(c);
-    }
-    while (length > 0 && kept[length - 1] == ' ') --length;
-    kept[length] = 0;
-    std::strcpy(name, length > 0 ? kept : "Gunner");
-    return length > 0;
 }
 
 void readMenuOptions(const char* path, MenuOptions* options) {
@@ -129,7 +172,7 @@ void readMenuOptions(const char* path, MenuOptions* options) {
 }
 
 bool writeMenuOptions(const char* path, const MenuOptions& o) {
-    char text[256];
+    char text[192 + kNameBytes];
     std::snprintf(text, sizeof text,
                   "viewSize %d\nuseJoystick %d\ninvertPitch %d\ncolourBits %d\nname %s\nshownResult %lld\n",
                   o.viewSize, o.useJoystick, o.invertPitch, o.colourBits, o.name, o.shownResult);

@@ -2,14 +2,16 @@
 // (shared with the game programs) and the menu's own remembered options.
 #pragma once
 
+#include "frontend/player_name.h"
+
 // Paths from the menu's working directory (the launcher's folder): the game
 // programs run in the "tidewall" folder and exchange their files there.
 constexpr const char* kSettingsPath = "tidewall/TidewallIn";
 constexpr const char* kResultsPath = "tidewall/TidewallOut";
 constexpr const char* kMenuOptionsPath = "tidewall/TidewallMenu";
 constexpr const char* kScoreTablePath = "tidewall/TidewallScores";
-
-constexpr int kNameLength = 15;
+// The one-line reason a game gives when it cannot start (written by the game).
+constexpr const char* kGameErrorPath = "tidewall/TidewallError";
 
 // What the game wrote when it ended.
 struct GameResult {
@@ -34,13 +36,27 @@ struct MenuOptions {
     int useJoystick = 0;   // 0: mouse, 1: joystick
     int invertPitch = 0;   // 1: pulling back aims up
     int colourBits = 16;   // 16: RGB565 build, 15: RGB555 build
-    char name[kNameLength + 1] = "Gunner";  // last name entered in the score table
+    char name[kNameBytes + 1] = "Gunner";  // last name entered in the score table
     long long shownResult = 0;  // stamp of the last results file shown (see fileStamp)
 };
 
-// Reads the four lines of a results file. False when the file is missing or
-// does not hold four numbers with a level of at least 1.
-bool readGameResult(const char* path, GameResult* result);
+// Reads the four lines of a results file. False when the file is missing,
+// and false with a one-line reason ("FILE:LINE: problem") in `refusal` when
+// it does not hold four numbers in range: how the game ended 0 or 1, a level
+// of at least 1, a level start score of at least 0, and scores whose points
+// (ten times the number) fit a 32-bit integer. The final score may be below
+// 0: shooting the transport aircraft costs points. Without a refusal,
+// `refusal` is left empty.
+bool readGameResult(const char* path, GameResult* result, char* refusal, int refusalSize);
+
+// Reads the five values of a settings file; false when it is missing or
+// does not start with five numbers.
+bool readGameSettings(const char* path, GameSettings* settings);
+
+// The first line of the file a game leaves when it cannot start, when that
+// file was written after `settingsPath` (by the game those settings
+// started). False, and `reason` empty, otherwise.
+bool readGameError(const char* errorPath, const char* settingsPath, char* reason, int reasonSize);
 
 // The file's modification time in nanoseconds; 0 when it does not exist.
 long long fileStamp(const char* path);
@@ -57,11 +73,6 @@ bool writeGameSettings(const char* path, const GameSettings& settings);
 // line that cannot be used is reported on standard error and skipped.
 void readMenuOptions(const char* path, MenuOptions* options);
 bool writeMenuOptions(const char* path, const MenuOptions& options);
-
-// Copies `text` into a name: printable characters only, at most kNameLength,
-// spaces at both ends dropped. Returns false (and leaves "Gunner") when
-// nothing is left.
-bool cleanName(const char* text, char name[kNameLength + 1]);
 
 // Writes `content` to `path` through a temporary file renamed over it, so a
 // reader never sees half a file.

@@ -1,6 +1,8 @@
 // The menu's logic: screens, items, input and the final choice.
 #include "frontend/menu_model.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -78,14 +80,21 @@ void confirmResult(MenuModel* m) {
         goToMain(m, m->canContinue ? MenuItemId::Continue : MenuItemId::NewGame);
         return;
     }
-    char name[kNameLength + 1];
+    char name[kNameBytes + 1];
     cleanName(m->name, name);
     std::strcpy(m->options.name, name);
-    m->highlightedRow = insertScore(&m->scores, m->result.score, m->result.levelNumber, name);
+    m->highlightedRow = insertScore(&m->scores, pointsAdded(*m), m->result.levelNumber, name);
     m->scoresChanged = true;
     m->resultPlace = -1;
     m->sound = MenuSound::Fanfare;
     enter(m, MenuScreen::Scores, 0);
+}
+
+// Leaves the result screen without entering the score: the player declined.
+void skipEntry(MenuModel* m) {
+    m->resultPlace = -1;
+    m->sound = MenuSound::Back;
+    goToMain(m, m->canContinue ? MenuItemId::Continue : MenuItemId::NewGame);
 }
 
 void activate(MenuModel* m, const MenuItem& item, int step) {
@@ -148,7 +157,8 @@ const char* viewSizeName(int viewSize) {
 }
 
 void startMenu(MenuModel* m, bool intro, const MenuOptions& options, const ScoreTable& scores,
-               const GameResult* lastResult, const GameResult* justPlayed) {
+               const GameResult* lastResult, const GameResult* justPlayed, int startScore,
+               const char* problem) {
     *m = MenuModel{};
     m->options = options;
     m->scores = scores;
@@ -158,18 +168,23 @@ void startMenu(MenuModel* m, bool intro, const MenuOptions& options, const Score
         m->continueScore = lastResult->levelStartScore;
     }
     std::strcpy(m->name, options.name);
-    m->nameLength = int(std::strlen(m->name));
 
     if (intro) {
         enter(m, MenuScreen::Intro, 0);
     } else if (justPlayed) {
         m->result = *justPlayed;
-        m->resultPlace = scoreTablePlace(m->scores, justPlayed->score);
+        m->resultStartScore = startScore;
+        m->resultPlace = scoreTablePlace(m->scores, pointsAdded(*m));
         enter(m, MenuScreen::Result, 0);
     } else {
         // Back from a game that left no result (it could not start, or
-        // stopped abnormally): say so, and offer to go on.
+        // stopped abnormally): say so, with the reason when there is one,
+        // and offer to go on.
         m->gameLeftNoResult = true;
+        if (problem && problem[0])
+            std::snprintf(m->notice, sizeof m->notice, "The last game stopped: %s", problem);
+        else
+            std::snprintf(m->notice, sizeof m->notice, "The last game ended without a result.");
         goToMain(m, m->canContinue ? MenuItemId::Continue : MenuItemId::NewGame);
     }
 }
@@ -227,9 +242,10 @@ void menuKey(MenuModel* m, MenuKey key) {
         goToMain(m, MenuItemId::NewGame);
         return;
     case MenuScreen::Result:
-        if (key == MenuKey::Enter || key == MenuKey::Escape) confirmResult(m);
-        else if (key == MenuKey::Backspace && m->resultPlace >= 0 && m->nameLength > 0)
-            m->name[--m->nameLength] = 0;
+        if (key == MenuKey::Enter) confirmResult(m);
+        else if (key == MenuKey::Escape && m->resultPlace >= 0) skipEntry(m);
+        else if (key == MenuKey::Escape) confirmResult(m);
+        else if (key == MenuKey::Backspace && m->resultPlace >= 0) removeLastCharacter(m->name);
         return;
     default:
         break;
@@ -262,13 +278,12 @@ void menuKey(MenuModel* m, MenuKey key) {
 
 void menuText(MenuModel* m, const char* text) {
     if (m->screen != MenuScreen::Result || m->resultPlace < 0) return;
-    for (const char* p = text; *p; ++p) {
-        const unsigned char c = static_cast<unsigned char>(*p);
-        if (c < 32 || c > 126 || m->nameLength >= kNameLength) continue;
-        if (c == ' ' && m->nameLength == 0) continue;
-        m->name[m->nameLength++] = char(c);
-        m->name[m->nameLength] = 0;
-    }
+    appendToName(m->name, text);
+}
+
+int pointsAdded(const MenuModel& m) {
+    const long long added = (long long)m.result.score - m.resultStartScore;
+    return int(std::clamp(added, (long long)INT_MIN, (long long)INT_MAX));
 }
 
 void menuPointer(MenuModel* m, int x, int y) {

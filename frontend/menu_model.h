@@ -12,6 +12,9 @@ constexpr int kIntroTitleTick = 24;                   // the title lands, with a
 constexpr int kMenuExitQuit = 0;
 constexpr int kMenuExitGame16 = 1;   // the RGB565 build
 constexpr int kMenuExitGame15 = 16;  // the RGB555 build
+// No display was found. Started by hand, the menu says so and fails; the
+// launcher checks for a display itself before it starts the menu.
+constexpr int kMenuExitNoDisplay = 3;
 
 enum class MenuScreen { Intro, Result, Main, Options, Scores };
 enum class MenuKey { Up, Down, Left, Right, Enter, Escape, Backspace, Other };
@@ -42,12 +45,14 @@ struct MenuModel {
     int continueScore = 0;  // the score that level began with, tens of points
 
     bool gameLeftNoResult = false;  // the last game ended without writing its results
+    char notice[400] = {};   // what the main screen's banner says about the last game
     GameResult result;       // the game just played (Result screen)
+    int resultStartScore = 0;  // the score that game started with (above 0 when continued)
     int resultPlace = -1;    // its place in the score table, -1 when it has none
     int highlightedRow = -1; // table row to highlight on the Scores screen
-    char name[kNameLength + 1] = {};  // the name being typed for the table
-    int nameLength = 0;
+    char name[kNameBytes + 1] = {};  // the name being typed for the table
 
+    bool noSound = false;  // no sound device was found: the options say so
     MenuSound sound = MenuSound::None;  // the sound to play now; the caller clears it
     MenuOutcome outcome = MenuOutcome::Running;
     GameSettings settings;  // what to write for the game, when outcome is StartGame
@@ -55,16 +60,25 @@ struct MenuModel {
 
 // Sets the menu up. With `intro` the title sequence plays first; otherwise a
 // fresh `justPlayed` result (null when there is none) is shown first, and
-// without one the main screen says that the game left no result.
-// `lastResult` (null when there is none) offers the continue item.
+// without one the main screen says that the game left no result, with
+// `problem` (the game's own reason, or why its results were refused) when
+// there is one. `lastResult` (null when there is none) offers the continue
+// item. `startScore` is the score the game just played started with: a
+// continued game enters the score table only with the points it added.
 void startMenu(MenuModel* menu, bool intro, const MenuOptions& options, const ScoreTable& scores,
-               const GameResult* lastResult, const GameResult* justPlayed);
+               const GameResult* lastResult, const GameResult* justPlayed, int startScore = 0,
+               const char* problem = nullptr);
+
+// The points the game just played added to the score it started with: what
+// it enters into the score table.
+int pointsAdded(const MenuModel& menu);
 
 // The items of the current screen with their labels and boxes.
 int menuItems(const MenuModel& menu, MenuItem items[kMaxMenuItems]);
 
 void menuKey(MenuModel* menu, MenuKey key);
-// Typed characters (UTF-8; only printable ASCII is kept), for the name entry.
+// Typed characters (UTF-8; characters the font cannot draw are dropped), for
+// the name entry.
 void menuText(MenuModel* menu, const char* text);
 // The pointer moved to (x, y) on the 640 x 480 screen: it selects the item under it.
 void menuPointer(MenuModel* menu, int x, int y);

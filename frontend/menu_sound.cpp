@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "game/platform/host/sdl/sdl_desktop.h"
+
 namespace {
 
 // Wave file of each MenuSound, from the game's own effects.
@@ -22,19 +24,25 @@ constexpr int kSoundCount = int(sizeof kFiles / sizeof kFiles[0]);
 Mix_Chunk* chunks[kSoundCount] = {};
 bool open = false;
 
-}  // namespace
-
-void menuSoundInit() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+bool openDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return false;
     }
+    return true;
+}
+
+}  // namespace
+
+bool menuSoundInit() {
+    if (!openSoundQuietly("frontend", openDevice, nullptr, 0)) return false;
     open = true;
     for (int i = 1; i < kSoundCount; ++i) {
         const std::string path = std::string("tidewall/") + kFiles[i];
         chunks[i] = Mix_LoadWAV(path.c_str());  // null: that sound stays silent
     }
+    return true;
 }
 
 void menuSoundShutdown() {

@@ -5,6 +5,8 @@
 
 #include "frontend/menu_model.h"
 
-void menuSoundInit();
+// False when no sound device could be opened (one line on the error output
+// says so).
+bool menuSoundInit();
 void menuSoundShutdown();
 void playMenuSound(MenuSound sound);

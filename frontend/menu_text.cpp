@@ -5,6 +5,9 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "frontend/menu_pixels.h"
 
@@ -47,7 +50,7 @@ void menuTextShutdown() {
 
 int menuTextWidth(TextSize size, const char* text) {
     int width = 0, height = 0;
-    if (!fontFor(size) || !text[0] || TTF_SizeText(fontFor(size), text, &width, &height) != 0) return 0;
+    if (!fontFor(size) || !text[0] || TTF_SizeUTF8(fontFor(size), text, &width, &height) != 0) return 0;
     return width;
 }
 
@@ -56,7 +59,7 @@ void menuTextDraw(uint16_t* screen, TextSize size, int x, int y, uint8_t red, ui
     TTF_Font* font = fontFor(size);
     if (!font || !text[0] || opacity <= 0) return;
     SDL_Color colour = {red, green, blue, 255};
-    SDL_Surface* glyphs = TTF_RenderText_Blended(font, text, colour);
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text, colour);
     if (!glyphs) return;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(glyphs);
@@ -74,6 +77,34 @@ void menuTextDraw(uint16_t* screen, TextSize size, int x, int y, uint8_t red, ui
         }
     }
     SDL_FreeSurface(argb);
+}
+
+void fitText(TextSize size, const char* text, int width, char* out, int outSize) {
+    std::snprintf(out, size_t(outSize), "%s", text);
+    if (menuTextWidth(size, out) <= width) return;
+    // Where each character starts, and the text's end.
+    std::vector<size_t> starts;
+    const size_t length = std::strlen(text);
+    for (size_t i = 0; i < length; ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+    starts.push_back(length);
+    const size_t characters = starts.size() - 1;
+    // Keep `head` characters from the front and `tail` from the back, giving
+    // up one at a time from the longer side until the text fits.
+    size_t head = characters / 2, tail = characters - head;
+    while (head + tail > 0) {
+        if (tail >= head) --tail;
+        else --head;
+        const std::string shortened =
+            std::string(text, starts[head]) + "..." + std::string(text + starts[characters - tail]);
+        std::snprintf(out, size_t(outSize), "%s", shortened.c_str());
+        if (menuTextWidth(size, out) <= width) return;
+    }
+}
+
+bool menuTextDrawable(uint32_t codePoint) {
+    TTF_Font* font = fontFor(TextSize::Medium);
+    return font && TTF_GlyphIsProvided32(font, codePoint);
 }
 
 void menuTextCentred(uint16_t* screen, TextSize size, int centreX, int y, uint8_t red,

@@ -1,5 +1,5 @@
 // The menu's text: the game's bold font at a few sizes, blended into the
-// 16-bit (RGB565) menu screen.
+// 16-bit (RGB565) menu screen. Texts are UTF-8.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,11 @@ int menuTextWidth(TextSize size, const char* text);
 // coverage and by `opacity` (0..255).
 void menuTextDraw(uint16_t* screen, TextSize size, int x, int y, uint8_t red, uint8_t green,
                   uint8_t blue, const char* text, int opacity = 255);
+// Copies `text` (UTF-8) into `out`; when it is wider than `width` pixels its
+// middle gives way to "..." (never inside a character) until it fits.
+void fitText(TextSize size, const char* text, int width, char* out, int outSize);
+// Whether the font has a glyph of its own for the character.
+bool menuTextDrawable(uint32_t codePoint);
 // Draws `text` centred on x.
 void menuTextCentred(uint16_t* screen, TextSize size, int centreX, int y, uint8_t red,
                      uint8_t green, uint8_t blue, const char* text, int opacity = 255);

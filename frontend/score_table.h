@@ -9,7 +9,7 @@ constexpr int kScoreTableSize = 10;
 struct ScoreEntry {
     int score = 0;  // tens of points, as the game counts them
     int level = 1;  // the level reached
-    char name[kNameLength + 1] = {};
+    char name[kNameBytes + 1] = {};
 };
 
 struct ScoreTable {

@@ -1,13 +1,16 @@
-// The launcher program: a black full-screen window with the pointer hidden
-// and the screen saver off, behind which the menu and the game builds take
-// turns, until the menu quits. Errors appear in message boxes.
+// The launcher program: a black window over the whole screen with the
+// pointer hidden and the screen saver off, behind which the menu and the
+// game builds take turns, until the menu quits. Errors appear in message
+// boxes.
 #include <SDL.h>
 #include <limits.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "game/platform/host/sdl/sdl_desktop.h"
 #include "launcher/launcher_state.h"
 #include "launcher/processor_check.h"
 
@@ -32,11 +35,22 @@ void showMessage(void*, const char* text, const char* caption) {
     SDL_ShowCursor(SDL_DISABLE);
 }
 
-// A child's window must be in front and take the keyboard. A full-screen
-// window of ours would stay above it on some desktops, so the launcher's
-// window steps aside while children run.
-void childStarted(void*) {
-    SDL_HideWindow(window);
+// The black backdrop: a borderless window over the whole first display. To
+// the window manager it is the desktop itself, which stays below every
+// other window and never takes the focus, so the menu and the games, which
+// come up in front of it, keep the keyboard. (Without a window manager the
+// windows opened later simply lie above it.)
+SDL_Window* openBackdrop() {
+    SDL_Rect bounds = {0, 0, 640, 480};
+    SDL_GetDisplayBounds(0, &bounds);
+    SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DESKTOP");
+    SDL_SetHint(SDL_HINT_WINDOW_NO_ACTIVATION_WHEN_SHOWN, "1");
+    // The hint stays: SDL reads it again whenever it makes the window anew
+    // (it does for the window's drawing surface), and the launcher opens no
+    // other window of that kind; the menu and the games are processes of
+    // their own.
+    return SDL_CreateWindow("Tidewall", bounds.x, bounds.y, bounds.w, bounds.h,
+                            SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR);
 }
 
 // The children live beside the launcher: work from the launcher's own folder
@@ -60,17 +74,25 @@ int main(int, char**) {
     // SDL would switch the screen saver off by itself; keep it as found so
     // that its state can be read and restored.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    setApplicationName();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "launcher: cannot open the display: %s\n", SDL_GetError());
         return 1;
     }
-    window = SDL_CreateWindow("Tidewall", 0, 0, 640, 480,
-                              SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
+    // With no display, the launcher and everything it starts would run
+    // unseen: say so instead.
+    if (char error[256]; !displayFound(error, sizeof error)) {
+        std::fprintf(stderr, "launcher: %s\n", error);
+        SDL_Quit();
+        return 1;
+    }
+    window = openBackdrop();
     if (!window) {
         std::fprintf(stderr, "launcher: cannot open a window: %s\n", SDL_GetError());
         SDL_Quit();
         return 1;
     }
+    setWindowIcon(window, (std::string("tidewall/") + kIconFile).c_str());
     paintBlack();
 
     if (!timeStampCounterReadable()) {
@@ -86,7 +108,6 @@ int main(int, char**) {
 
     Launcher launcher;
     launcher.hooks.showMessage = showMessage;
-    launcher.hooks.childStarted = childStarted;
 
     for (bool running = true; running;) {
         SDL_Event event;
@@ -111,7 +132,9 @@ int main(int, char**) {
     // A child still running keeps running: the launcher never ends one.
     if (screenSaverWasOn) SDL_EnableScreenSaver();
     SDL_ShowCursor(SDL_ENABLE);
-    SDL_SetWindowFullscreen(window, 0);  // the desktop returns to its own mode
+    // No program changed the display's mode (the menu and the games run in
+    // windows, full screen only over the desktop's own mode): nothing to
+    // restore.
     SDL_DestroyWindow(window);
     SDL_Quit();
     return 0;

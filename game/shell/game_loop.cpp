@@ -82,6 +82,8 @@ LoadError initGame() {
 
     setClearColour(64, 128, 220);
     hostShowCursor(false);
+    // The seed is taken: the game starts level and still.
+    hostCentrePointer();
     initSound();
     if (world.useJoystick == 1) world.useJoystick = int16_t(initJoystick());
 
@@ -117,6 +119,8 @@ void runFrame() {
 }
 
 bool gameRunning() { return world.gameState == 3; }
+
+bool gamePaused() { return world.weaponMode > 2; }
 
 LoadError shutDownGame() {
     LoadError result = writeResults();

@@ -11,5 +11,7 @@ LoadError initGame();
 // out-of-ammunition rule.
 void runFrame();
 bool gameRunning();
+// The pause key holds the game (the weapon number is raised by 4).
+bool gamePaused();
 // Writes the results and shows the pointer again.
 LoadError shutDownGame();

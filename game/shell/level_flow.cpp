@@ -5,6 +5,7 @@
 
 #include "game/platform/host/host.h"
 #include "game/shell/aiming.h"
+#include "game/shell/error_file.h"
 #include "game/shell/hud.h"
 #include "game/shell/level_setup.h"
 #include "game/shell/settings_file.h"
@@ -17,6 +18,7 @@ namespace {
 // reason, as at start-up; the game cannot go on without a level.
 void refuseLevel(const LoadError& error) {
     std::fprintf(stderr, "%s\n", error.message);
+    leaveErrorFile(error.message);
     std::exit(1);
 }
 

@@ -1,5 +1,7 @@
 // Entry point of the game programs tidewall16 and tidewall15: the game in a
-// window, reading its data and settings from the working directory.
+// window, reading its data and settings from the working directory. When it
+// cannot start or finish, it says why on the error output and in the error
+// file the menu shows.
 //
 //   tidewall16                  play
 //   tidewall16 --record         play and record a replay into the user's
@@ -15,6 +17,7 @@
 
 #include "game/pixel/pixel_format.h"
 #include "game/platform/host/host.h"
+#include "game/shell/error_file.h"
 #include "game/shell/game_loop.h"
 #include "game/shell/replay_session.h"
 #include "game/shell/settings_file.h"
@@ -49,9 +52,16 @@ std::string defaultReplayPath() {
     return path;
 }
 
+int fail(const char* message) {
+    std::fprintf(stderr, "tidewall: %s\n", message);
+    leaveErrorFile(message);
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    setErrorFile(kErrorFile);
     std::string record;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--record") == 0) {
@@ -69,29 +79,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tidewall: %s\n", error);
         return 1;
     }
-    if (!hostInit(config, error, sizeof error)) {
-        std::fprintf(stderr, "tidewall: %s\n", error);
-        return 1;
-    }
+    if (!hostInit(config, error, sizeof error)) return fail(error);
     if (LoadError e = initGame(); !e.ok()) {
-        std::fprintf(stderr, "tidewall: %s\n", e.message);
         hostShutdown();
-        return 1;
+        return fail(e.message);
     }
     finishReplayStartUp(error, sizeof error);
     int passes = 0;
     while (gameRunning()) {
         runFrame();
+        // The pause shows in the title, where it costs the picture nothing.
+        hostSetTitle(gamePaused() ? "Tidewall - paused" : "Tidewall");
         hostEndPass();
         endReplayPass(++passes);
     }
     stopReplay();
     LoadError saved = shutDownGame();
     hostShutdown();
-    if (!saved.ok()) {
-        std::fprintf(stderr, "tidewall: %s\n", saved.message);
-        return 1;
-    }
+    if (!saved.ok()) return fail(saved.message);
     if (!record.empty()) std::printf("tidewall: replay recorded in %s\n", record.c_str());
     return 0;
 }

@@ -41,22 +41,74 @@ TEST(MenuFiles, ResultsAsTheGameWritesThem) {
     TempDir dir;
     const std::string path = dir.file("TidewallOut");
     GameResult r;
+    char refusal[320];
     writeFile(path, "0\r\n3\r\n250\r\n180\r\n");  // lost on level 3
-    ASSERT_TRUE(readGameResult(path.c_str(), &r));
+    ASSERT_TRUE(readGameResult(path.c_str(), &r, refusal, sizeof refusal));
+    EXPECT_STREQ(refusal, "");
     EXPECT_EQ(r.gameState, 0);
     EXPECT_EQ(r.levelNumber, 3);
     EXPECT_EQ(r.score, 250);
     EXPECT_EQ(r.levelStartScore, 180);
     writeFile(path, "1\n1\n-1\n0\n");  // quit on level 1 after shooting the transport
-    ASSERT_TRUE(readGameResult(path.c_str(), &r));
+    ASSERT_TRUE(readGameResult(path.c_str(), &r, refusal, sizeof refusal));
     EXPECT_EQ(r.score, -1);
+    EXPECT_FALSE(readGameResult(dir.file("missing").c_str(), &r, refusal, sizeof refusal));
+    EXPECT_STREQ(refusal, "");  // no file is no refusal
+}
 
-    for (const char* bad : {"", "1\n2\n3\n", "1\n0\n5\n5\n", "1\nx\n5\n5\n"}) {
-        SCOPED_TRACE(bad);
-        writeFile(path, bad);
-        EXPECT_FALSE(readGameResult(path.c_str(), &r));
+TEST(MenuFiles, ResultsOutOfRangeAreRefusedWithFileAndLine) {
+    TempDir dir;
+    const std::string path = dir.file("TidewallOut");
+    struct Case {
+        const char* text;
+        const char* refusal;  // after the path
+    };
+    const Case cases[] = {
+        {"", ": the file ends after 0 lines; it needs 4 numbers"},
+        {"1\n2\n3\n", ": the file ends after 3 lines; it needs 4 numbers"},
+        {"1\nx\n5\n5\n", ":2: the level is not a number: \"x\""},
+        {"1\n0\n5\n5\n", ":2: the level is 0, out of range (1 to 2147483647)"},
+        {"0\n-3\n5\n5\n", ":2: the level is -3, out of range (1 to 2147483647)"},
+        {"2\n1\n5\n5\n", ":1: how the game ended (0 destroyed, 1 quit) is 2, out of range (0 to 1)"},
+        {"1\n4\n50\n-20\n", ":4: the score the level began with is -20, out of range (0 to 214748364)"},
+        {"1\n4\n214748365\n0\n", ":3: the score is 214748365, out of range (-214748364 to 214748364)"},
+        {"1\n4\n99999999999999999999\n0\n", ":3: the score is not a number: \"99999999999999999999\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        writeFile(path, c.text);
+        GameResult r;
+        r.levelNumber = 7;
+        char refusal[320];
+        EXPECT_FALSE(readGameResult(path.c_str(), &r, refusal, sizeof refusal));
+        EXPECT_EQ(std::string(refusal), path + c.refusal);
+        EXPECT_EQ(r.levelNumber, 7);  // nothing of a refused file is taken
     }
-    EXPECT_FALSE(readGameResult(dir.file("missing").c_str(), &r));
+}
+
+TEST(MenuFiles, SettingsAndGameErrorAreReadBack) {
+    TempDir dir;
+    const std::string in = dir.file("TidewallIn"), error = dir.file("TidewallError");
+    GameSettings s;
+    EXPECT_FALSE(readGameSettings(in.c_str(), &s));
+    writeFile(in, "4\n1250\n1\n0\n1\n");
+    ASSERT_TRUE(readGameSettings(in.c_str(), &s));
+    EXPECT_EQ(s.levelNumber, 4);
+    EXPECT_EQ(s.score, 1250);
+    EXPECT_EQ(s.viewSize, 1);
+    EXPECT_EQ(s.invertPitch, 1);
+
+    char reason[128];
+    EXPECT_FALSE(readGameError(error.c_str(), in.c_str(), reason, sizeof reason));
+    writeFile(error, "Level_01:73: the file ends without \"End\"\n");
+    setModified(in, 1000);
+    setModified(error, 2000);
+    ASSERT_TRUE(readGameError(error.c_str(), in.c_str(), reason, sizeof reason));
+    EXPECT_STREQ(reason, "Level_01:73: the file ends without \"End\"");
+    // Left by a game before the last settings were written: not this game's.
+    setModified(error, 500);
+    EXPECT_FALSE(readGameError(error.c_str(), in.c_str(), reason, sizeof reason));
+    EXPECT_STREQ(reason, "");
 }
 
 TEST(MenuFiles, ResultIsFreshOnlyWhenWrittenAfterTheSettings) {
@@ -110,29 +162,6 @@ TEST(MenuFiles, BadOptionLinesKeepTheirDefaults) {
     MenuOptions missing;
     readMenuOptions(dir.file("none").c_str(), &missing);
     EXPECT_EQ(missing.colourBits, 16);
-}
-
-TEST(MenuFiles, NamesAreCleaned) {
-    struct Case {
-        const char* in;
-        const char* out;
-        bool kept;
-    };
-    const Case cases[] = {
-        {"Anna", "Anna", true},
-        {"  Anna  ", "Anna", true},
-        {"A\tB\nC", "ABC", true},
-        {"a-very-long-name-indeed", "a-very-long-nam", true},
-        {"", "Gunner", false},
-        {"   ", "Gunner", false},
-        {"\xc3\xa9t\xc3\xa9", "t", true},  // only plain ASCII survives
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.in);
-        char name[kNameLength + 1];
-        EXPECT_EQ(cleanName(c.in, name), c.kept);
-        EXPECT_STREQ(name, c.out);
-    }
 }
 
 }  // namespace

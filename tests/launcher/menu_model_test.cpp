@@ -178,7 +178,7 @@ TEST(MenuModel, HighScoreIsNamedAndEntered) {
     EXPECT_STREQ(m.name, "Al");  // the last name is offered
     menuKey(&m, MenuKey::Backspace);
     menuText(&m, "nn");
-    menuText(&m, "a\x01\xc3\xa9 B");
+    menuText(&m, "a\x01\xc3\xa9 B");  // the control character is dropped
     menuKey(&m, MenuKey::Up);  // no effect while typing
     menuKey(&m, MenuKey::Enter);
     ASSERT_EQ(m.screen, MenuScreen::Scores);
@@ -187,8 +187,8 @@ TEST(MenuModel, HighScoreIsNamedAndEntered) {
     EXPECT_EQ(m.scores.count, 3);
     EXPECT_EQ(m.scores.entries[1].score, 300);
     EXPECT_EQ(m.scores.entries[1].level, 4);
-    EXPECT_STREQ(m.scores.entries[1].name, "Anna B");
-    EXPECT_STREQ(m.options.name, "Anna B");  // offered next time
+    EXPECT_STREQ(m.scores.entries[1].name, "Anna\xc3\xa9 B");
+    EXPECT_STREQ(m.options.name, "Anna\xc3\xa9 B");  // offered next time
     EXPECT_EQ(m.sound, MenuSound::Fanfare);
     menuKey(&m, MenuKey::Enter);  // Back
     EXPECT_EQ(m.screen, MenuScreen::Main);
@@ -203,9 +203,77 @@ TEST(MenuModel, NameIsLimitedToItsLength) {
     menuText(&m, "  abcdefghijklmnopqrstuvwxyz");
     EXPECT_STREQ(m.name, "abcdefghijklmno");
     for (int i = 0; i < 20; ++i) menuKey(&m, MenuKey::Backspace);
-    EXPECT_EQ(m.nameLength, 0);
+    EXPECT_STREQ(m.name, "");
     clickOn(&m, MenuItemId::Ok);
     EXPECT_STREQ(m.scores.entries[0].name, "Gunner");  // nothing typed: the default
+}
+
+TEST(MenuModel, EscDeclinesTheEntry) {
+    const GameResult played = resultOf(0, 2, 80, 40);
+    MenuModel m;
+    startMenu(&m, false, MenuOptions{}, ScoreTable{}, &played, &played);
+    ASSERT_EQ(m.resultPlace, 0);
+    menuText(&m, "x");
+    menuKey(&m, MenuKey::Escape);
+    EXPECT_EQ(m.screen, MenuScreen::Main);
+    EXPECT_EQ(selectedId(m), MenuItemId::Continue);
+    EXPECT_EQ(m.scores.count, 0);
+    EXPECT_FALSE(m.scoresChanged);
+    EXPECT_STREQ(m.options.name, "Gunner");  // the name typed is not kept either
+    EXPECT_EQ(m.sound, MenuSound::Back);
+    EXPECT_EQ(m.outcome, MenuOutcome::Running);
+}
+
+TEST(MenuModel, ContinuedGameEntersOnlyThePointsItAdded) {
+    struct Case {
+        int startScore, score;
+        int place;       // -1: no entry
+        int entered;     // the score that enters the table
+    };
+    // A table whose best is 500 and whose last place needs more than 100.
+    ScoreTable table;
+    insertScore(&table, 500, 6, "Best");
+    for (int i = 0; i < kScoreTableSize - 1; ++i) insertScore(&table, 100, 2, "Filler");
+    const Case cases[] = {
+        {0, 300, 1, 300},     // a new game: all its points
+        {300, 300, -1, 0},    // continued and quit at once: nothing added
+        {300, 250, -1, 0},    // continued and lost points (the transport)
+        {300, 380, -1, 0},    // 80 added: not above the last place
+        {300, 1000, 0, 700},  // 700 added: the best
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startScore * 10000 + c.score);
+        const GameResult played = resultOf(0, 5, c.score, c.startScore);
+        MenuModel m;
+        startMenu(&m, false, MenuOptions{}, table, &played, &played, c.startScore);
+        EXPECT_EQ(pointsAdded(m), c.score - c.startScore);
+        EXPECT_EQ(m.resultPlace, c.place);
+        menuKey(&m, MenuKey::Enter);
+        if (c.place < 0) {
+            EXPECT_FALSE(m.scoresChanged);
+            continue;
+        }
+        ASSERT_TRUE(m.scoresChanged);
+        EXPECT_EQ(m.scores.entries[c.place].score, c.entered);
+        EXPECT_EQ(m.scores.entries[c.place].level, 5);
+    }
+}
+
+TEST(MenuModel, BannerGivesTheGamesOwnReason) {
+    const GameResult last = resultOf(0, 3, 412, 250);
+    MenuModel m;
+    startMenu(&m, false, MenuOptions{}, ScoreTable{}, &last, nullptr, 0, "Level_01:73: the file ends without \"End\"");
+    EXPECT_TRUE(m.gameLeftNoResult);
+    EXPECT_STREQ(m.notice, "The last game stopped: Level_01:73: the file ends without \"End\"");
+    MenuModel plain;
+    startMenu(&plain, false, MenuOptions{}, ScoreTable{}, &last, nullptr, 0, "");
+    EXPECT_STREQ(plain.notice, "The last game ended without a result.");
+    // Refused results leave no game to continue: a new game is offered.
+    MenuModel refused;
+    startMenu(&refused, false, MenuOptions{}, ScoreTable{}, nullptr, nullptr, 0,
+              "tidewall/TidewallOut:2: the level is -3, out of range (1 to 2147483647)");
+    EXPECT_FALSE(itemOf(refused, MenuItemId::Continue).enabled);
+    EXPECT_EQ(selectedId(refused), MenuItemId::NewGame);
 }
 
 TEST(MenuModel, ResultWithoutPlaceGoesOnToContinue) {

@@ -116,6 +116,10 @@ const Region kUpperRegion{0.25f, 1.0f, 1024, 384, 8, 3};
 constexpr int kTopSize = 512;  // texels across the top face
 const Region kLowerRegion{-1.0f, -0.25f, 128, 48, 4, 2};
 const Region kPlainRegion{-0.0625f, 0.125f, 1024, 96, 8, 1};
+// The part of the horizon band below the plain band: ground and sea only,
+// drawn in the plain look from the band's own texture (its last 96 rows).
+const Region kBandBelowPlain{-0.25f, -0.0625f, 1024, 96, 8, 1};
+constexpr int kBandBelowPlainRow = 160;
 
 // Paints one region of one side face; `plain` makes the plain-sky band
 // (sky near the horizon in the clear colour, higher sky transparent).
@@ -286,19 +290,30 @@ void addBackdrop(DataSet& data) {
             box.push_back(boxPoly(PolyType::Textured8PP, slot::kSkyUpper, top,
                                   {{u(a0), v(c0)}, {u(a1), v(c0)}, {u(a1), v(c1)}, {u(a0), v(c1)}}));
         }
+    PolyList bottomFaces;
     for (int cy = 0; cy < 2; ++cy)
         for (int cx = 0; cx < 2; ++cx) {
             float a0 = -1 + cx * 1.0f - kOverlap, a1 = a0 + 1.0f + 2 * kOverlap, c0 = -1 + cy * 1.0f - kOverlap,
                   c1 = c0 + 1.0f + 2 * kOverlap;
             float u0 = kTopSize + 0.5f, v0 = float(extraY + kLowerRegion.h) + 0.5f;
             std::vector<Vec3> bot = {{a0 * kBox, -kBox, c0 * kBox}, {a0 * kBox, -kBox, c1 * kBox}, {a1 * kBox, -kBox, c1 * kBox}, {a1 * kBox, -kBox, c0 * kBox}};
-            box.push_back(boxPoly(PolyType::Textured8PP, slot::kSkyUpper, bot,
+            bottomFaces.push_back(boxPoly(PolyType::Textured8PP, slot::kSkyUpper, bot,
                                   {{u0 + 31 * cx, v0 + 31 * cy}, {u0 + 31 * cx, v0 + 31 * (cy + 1)}, {u0 + 31 * (cx + 1), v0 + 31 * (cy + 1)}, {u0 + 31 * (cx + 1), v0 + 31 * cy}}));
         }
+    box.insert(box.end(), bottomFaces.begin(), bottomFaces.end());
     seaPolys(box);
 
-    // Plain-sky look: the sea plane and the horizon band with holes.
+    // Plain-sky look: everything below the horizon as in the first look (the
+    // lower band, the lower faces and the bottom, so that gaps in the far
+    // terrain show painted ground, not the clear colour), the sea plane, and
+    // the horizon band with holes where the sky is.
     o.hasBackup = true;
+    for (int f = 0; f < 4; ++f) {
+        regionPolys(o.backup, PolyType::Textured8PP, slot::kSkyBand, kSides[f], kBandBelowPlain, 0,
+                    f * kBandRegion.h + kBandBelowPlainRow);
+        regionPolys(o.backup, PolyType::Textured8PP, slot::kSkyUpper, kSides[f], kLowerRegion, kTopSize + f * 128, extraY);
+    }
+    o.backup.insert(o.backup.end(), bottomFaces.begin(), bottomFaces.end());
     seaPolys(o.backup);
     for (int f = 0; f < 4; ++f)
         regionPolys(o.backup, PolyType::Textured8CZ, slot::kPlainBand, kSides[f], kPlainRegion, 0, f * kPlainRegion.h);

@@ -6,6 +6,7 @@
 #include "backdrop.h"
 #include "effects.h"
 #include "hud_sprites.h"
+#include "icon.h"
 #include "levels.h"
 #include "materials.h"
 #include "models.h"
@@ -42,6 +43,7 @@ void generateAll(DataSet& data) {
     addEffects(data);
     addSoldiers(data);
     addHudSprites(data);
+    addIcon(data);
     addLevels(data);
     addSounds(data);
     Terrain terrain = buildTerrain();

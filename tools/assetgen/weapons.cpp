@@ -48,23 +48,27 @@ Mesh heavyBarrel(const Materials& m) {
     return b;
 }
 
-// Weapon 2: a machine gun beside the heavy gun's axis; its barrel jacket
-// (object 215) slides back with each shot.
+// Weapon 2: a machine gun to the right of the heavy gun's axis; its barrel
+// jacket (object 215) slides back with each shot.
 // Small and low in the view: only the barrel's end and the front of the
-// receiver show at the bottom of the screen.
+// receiver show at the bottom of the screen, right of the score text and
+// left of the missile count.
+constexpr float kMachineGunX = 15.0f;  // the barrel's offset from the axis
+
 Mesh machineGun(const Materials& m) {
+    constexpr float x = kMachineGunX;
     Mesh g;
-    g.box({-4, -12, -82}, {14, 6, -58}, m.gunSteel);
-    g.box({2, 6, -80}, {8, 10, -74}, m.gunSteel, 4);   // rear sight
-    g.box({-2, -30, -78}, {12, -12, -66}, m.gunShield);  // feed and grip
-    g.cylinder({5, 2, -82}, {5, 2, -114}, 2.4f, 2.4f, 6, m.gunSteel, false, true);
-    g.box({4, 2, -113}, {6, 8, -110}, m.gunSteel, 4);  // front sight
+    g.box({x - 9, -12, -82}, {x + 9, 6, -58}, m.gunSteel);
+    g.box({x - 3, 6, -80}, {x + 3, 10, -74}, m.gunSteel, 4);   // rear sight
+    g.box({x - 7, -30, -78}, {x + 7, -12, -66}, m.gunShield);  // feed and grip
+    g.cylinder({x, 2, -82}, {x, 2, -114}, 2.4f, 2.4f, 6, m.gunSteel, false, true);
+    g.box({x - 1, 2, -113}, {x + 1, 8, -110}, m.gunSteel, 4);  // front sight
     return g;
 }
 
 Mesh machineGunJacket(const Materials& m) {
     Mesh j;
-    j.cylinder({5, 2, -82}, {5, 2, -104}, 4.5f, 4.5f, 8, m.gunJacket, true, true);
+    j.cylinder({kMachineGunX, 2, -82}, {kMachineGunX, 2, -104}, 4.5f, 4.5f, 8, m.gunJacket, true, true);
     return j;
 }
 

@@ -62,6 +62,10 @@ void hostGetMessage(HostMessage* message);
 // The pointer in 640 x 480 screen coordinates.
 void hostGetCursorPos(int* x, int* y);
 void hostShowCursor(bool show);
+// Puts the pointer at the centre of the picture, so that a game starts level
+// and still wherever the pointer was (the headless host's pointer belongs to
+// its script and stays where it is).
+void hostCentrePointer();
 
 // ---- clocks ---------------------------------------------------------------
 uint32_t hostTickCount();       // milliseconds, wrapping
@@ -82,6 +86,8 @@ void hostDrawText(int x, int y, uint8_t red, uint8_t green, uint8_t blue,
 // Called once at the end of every pass of the frame loop: the host shows the
 // screen surface and services its window.
 void hostEndPass();
+// The window's title (nothing to do without a window).
+void hostSetTitle(const char* title);
 
 // ---- sound -----------------------------------------------------------------
 // Static 8-bit mono sound buffers. hostLoadSound reads `byteCount` bytes of

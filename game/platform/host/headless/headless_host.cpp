@@ -195,6 +195,8 @@ void hostGetCursorPos(int* x, int* y) {
 }
 
 void hostShowCursor(bool) {}
+void hostCentrePointer() {}
+void hostSetTitle(const char*) {}
 
 uint32_t hostTickCount() { return replayTick(host.tick++); }
 int64_t hostCalendarSeconds() { return replayCalendar(kCalendarEpoch + int64_t(host.tick / 1000)); }

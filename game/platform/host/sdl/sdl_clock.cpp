@@ -12,8 +12,21 @@
 #define TIDEWALL_HAVE_RDTSC 1
 #endif
 
+// A caller that reads the same millisecond twice in a row is waiting for the
+// clock to move on (the frame limiter polls it until its frame time is up):
+// that wait is spent asleep until the next millisecond, not spinning on a
+// processor core. Callers see the same ticks either way.
 uint32_t hostTickCount() {
-    return replayTick(SDL_GetTicks());
+    static uint32_t lastRead = 0;
+    static bool readBefore = false;
+    uint32_t now = SDL_GetTicks();
+    if (readBefore && now == lastRead) {
+        SDL_Delay(1);
+        now = SDL_GetTicks();
+    }
+    lastRead = now;
+    readBefore = true;
+    return replayTick(now);
 }
 
 int64_t hostCalendarSeconds() {

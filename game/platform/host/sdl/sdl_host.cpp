@@ -2,36 +2,27 @@
 // joystick are used when the machine has them.
 #include "game/platform/host/common/text_draw.h"
 #include "game/platform/host/host.h"
+#include "game/platform/host/sdl/sdl_desktop.h"
 #include "game/platform/host/sdl/sdl_internal.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
 bool started = false;
 
-// SDL falls back to a video driver that draws nowhere when it finds no
-// display; a player would then see nothing, so that counts as no window.
-// Asking for such a driver by name (SDL_VIDEODRIVER) is still honoured.
-bool drawsNowhere(const char* driver) {
-    if (!driver) return true;
-    bool invisible = std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
-    return invisible && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
-}
-
 }  // namespace
 
 bool hostInit(const HostConfig& config, char* error, int errorSize) {
     if (started) return true;
+    setApplicationName();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::snprintf(error, size_t(errorSize), "cannot open a window: %s", SDL_GetError());
         return false;
     }
-    if (const char* driver = SDL_GetCurrentVideoDriver(); drawsNowhere(driver)) {
-        std::snprintf(error, size_t(errorSize),
-                      "cannot open a window: no display found (SDL fell back to its \"%s\" video driver)",
-                      driver ? driver : "none");
+    // Without a display a player would see nothing: that is no window.
+    if (char why[200]; !displayFound(why, sizeof why)) {
+        std::snprintf(error, size_t(errorSize), "cannot open a window: %s", why);
         SDL_Quit();
         return false;
     }

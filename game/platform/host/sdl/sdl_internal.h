@@ -14,6 +14,11 @@ void sdlCloseWindow();
 void sdlToggleFullscreen();
 SDL_Window* sdlWindow();
 SDL_Renderer* sdlRenderer();
+// Where the 640 x 480 picture lies in the window, in window coordinates;
+// false without a window.
+bool sdlPictureRect(SDL_Rect* rect);
+// The window pixel in the middle of picture pixel (x, y).
+bool sdlPictureToWindow(int x, int y, int* windowX, int* windowY);
 
 // ---- input (sdl_input.cpp) --------------------------------------------------
 // Starts the pointer at the mouse's place over the new window.

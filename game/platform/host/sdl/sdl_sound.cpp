@@ -1,6 +1,7 @@
 // The SDL2 host's sound: static 8-bit mono effects played through SDL2_mixer,
 // one mixer channel per sound buffer (the buffer number is the channel).
 #include "game/platform/host/host.h"
+#include "game/platform/host/sdl/sdl_desktop.h"
 #include "game/platform/host/sdl/sdl_internal.h"
 #include "game/platform/host/sdl/sdl_sound_volume.h"
 
@@ -46,10 +47,7 @@ int readSamples(const char* path, Uint8* samples, int byteCount) {
     return int(count);
 }
 
-}  // namespace
-
-bool sdlOpenSound() {
-    if (audioOpen) return true;
+bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     // 8-bit mono like the effects, so that most of them need no conversion.
     if (Mix_OpenAudio(kDeviceRate, AUDIO_U8, 1, kDeviceChunkSamples) != 0) {
@@ -61,6 +59,14 @@ bool sdlOpenSound() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    return true;
+}
+
+}  // namespace
+
+bool sdlOpenSound() {
+    if (audioOpen) return true;
+    if (!openSoundQuietly("tidewall", openDevice, nullptr, 0)) return false;
     Mix_AllocateChannels(kBufferCount);
     buffersUsed = 0;
     audioOpen = true;

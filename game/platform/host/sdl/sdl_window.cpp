@@ -3,6 +3,7 @@
 // visibility, HUD text and the presentation at the end of every pass.
 #include "game/platform/host/common/text_draw.h"
 #include "game/platform/host/host.h"
+#include "game/platform/host/sdl/sdl_desktop.h"
 #include "game/platform/host/sdl/sdl_internal.h"
 
 #include <algorithm>
@@ -56,6 +57,7 @@ bool sdlOpenWindow(const char* title, bool rgb555, char* error, int errorSize) {
         return false;
     }
     SDL_SetWindowMinimumSize(window, kScreenWidth, kScreenHeight);
+    setWindowIcon(window, kIconFile);  // the game runs in its data folder
 
     // No vsync: the game paces itself with its own frame limiter.
     renderer = SDL_CreateRenderer(window, -1, 0);
@@ -80,9 +82,8 @@ bool sdlOpenWindow(const char* title, bool rgb555, char* error, int errorSize) {
 
     // Keys arrive as key events only; no text-input events or input methods.
     SDL_StopTextInput();
-    // The pointer stays inside the window, as it stayed on the original's
-    // full-screen window.
-    SDL_SetWindowGrab(window, SDL_TRUE);
+    // The input keeps the pointer inside the picture while the window has
+    // the focus (sdlResetInput).
     present();
     return true;
 }
@@ -109,6 +110,29 @@ SDL_Window* sdlWindow() {
 
 SDL_Renderer* sdlRenderer() {
     return renderer;
+}
+
+bool sdlPictureToWindow(int x, int y, int* windowX, int* windowY) {
+    if (!renderer) return false;
+    int wx, wy;
+    SDL_RenderLogicalToWindow(renderer, float(x) + 0.5f, float(y) + 0.5f, &wx, &wy);
+    *windowX = wx;
+    *windowY = wy;
+    return true;
+}
+
+bool sdlPictureRect(SDL_Rect* rect) {
+    if (!renderer) return false;
+    int left, top, right, bottom;
+    SDL_RenderLogicalToWindow(renderer, 0.0f, 0.0f, &left, &top);
+    SDL_RenderLogicalToWindow(renderer, float(kScreenWidth), float(kScreenHeight), &right, &bottom);
+    *rect = SDL_Rect{left, top, right - left, bottom - top};
+    return rect->w > 0 && rect->h > 0;
+}
+
+void hostSetTitle(const char* title) {
+    if (!window || std::strcmp(SDL_GetWindowTitle(window), title) == 0) return;
+    SDL_SetWindowTitle(window, title);
 }
 
 void hostShowCursor(bool show) {

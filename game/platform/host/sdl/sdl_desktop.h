@@ -1,0 +1,29 @@
+// What every Tidewall program (launcher, menu and game) shows the desktop in
+// the same way: one application name and one window icon, so that a task
+// bar groups their windows as one game; the check that a display was found
+// at all; and a sound device opened without the sound libraries' chatter.
+#pragma once
+
+#include <SDL.h>
+
+// The icon image in the game's data folder ("tidewall").
+constexpr const char* kIconFile = "TidewallIcon.bmp";
+
+// The name the windows are grouped under. Set before SDL_Init.
+void setApplicationName();
+
+// After SDL_Init(SDL_INIT_VIDEO): false, with a one-line reason, when SDL
+// found no display and fell back to a video driver that draws nowhere. A
+// driver chosen on purpose (SDL_VIDEODRIVER) is accepted.
+bool displayFound(char* error, int errorSize);
+
+// Sets the window's icon from the game's icon image (a BMP the data
+// generator draws); without the file the window keeps the desktop's icon.
+void setWindowIcon(SDL_Window* window, const char* iconPath);
+
+// Opens the audio device through `open` (which returns whether it worked)
+// with the standard error stream held back, so the sound libraries' own
+// error lines do not reach the terminal. When `open` fails, one line, headed
+// by `program`, says that sound is off and why; when it works, whatever was
+// held back is passed on. `reason` (may be null) gets the short reason.
+bool openSoundQuietly(const char* program, bool (*open)(), char* reason, int reasonSize);
