@@ -25,6 +25,7 @@ void fillViewRows(int rows) {
     const uint64_t fill = world.clearColour;
     uint8_t* row = reinterpret_cast<uint8_t*>(rc.frameBuffer);
     const int steps = rc.viewWidthInt / 8;
+    world.renderStats.pixelsDrawn += uint64_t(rows) * uint64_t(steps) * 8;
     for (int y = 0; y < rows; ++y, row += rc.framePitch) {
         uint64_t* p = reinterpret_cast<uint64_t*>(row);
         for (int i = 0; i < steps; ++i) { p[2 * i] = fill; p[2 * i + 1] = fill; }

@@ -8,6 +8,7 @@
 #include "game/render/span_rows.h"
 #include "game/render/spread_blend.h"
 #include "game/render/texel_source.h"
+#include "game/shell/world_state.h"
 #include "game/world/texture_slot.h"
 
 namespace {
@@ -20,11 +21,13 @@ SpanRow<4> spanTable[kSpanRows];
 // to write the depth.
 template <typename PixelOp>
 void fillRows(const FillTarget& target, int top, int bottom, uint32_t depthStep, PixelOp op) {
+    uint64_t pixels = 0;
     for (int y = top; y < bottom; ++y) {
         const SpanRow<4>& row = spanTable[y];
         const int left = row.left.v[0];
         const int length = row.right.v[0] - left;
         if (length <= 0) continue;
+        pixels += uint64_t(length);
         const int32_t reciprocal = kReciprocalTable[size_t(length)];
         const uint32_t du = fixedStep(difference(row.right.v[2], row.left.v[2]), reciprocal);
         const uint32_t dv = fixedStep(difference(row.right.v[3], row.left.v[3]), reciprocal);
@@ -38,6 +41,7 @@ void fillRows(const FillTarget& target, int top, int bottom, uint32_t depthStep,
             if (z16 < depth[i]) op(pixel[i], depth[i], z16, integerPart(u), integerPart(v));
         }
     }
+    world.renderStats.pixelsDrawn += pixels;
 }
 
 // The texels, tables and row shift of one polygon; null texels when the

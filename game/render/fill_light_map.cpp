@@ -6,6 +6,7 @@
 #include "game/render/span_rows.h"
 #include "game/render/spread_blend.h"
 #include "game/render/texel_source.h"
+#include "game/shell/world_state.h"
 #include "game/world/texture_slot.h"
 
 namespace {
@@ -30,11 +31,13 @@ void fillLightMap(const RenderContext& rc, const VertexWork* v, int n, uint32_t 
     if (!walkEdges(v, n, spanTable, top, bottom)) return;
     const uint32_t dz = middleRowDepthStep(spanTable, top, bottom);
     const int pitch = rc.framePitch / 2;
+    uint64_t pixels = 0;
     for (int y = top; y < bottom; ++y) {
         const SpanRow<6>& row = spanTable[y];
         const int left = row.left.v[0];
         const int length = row.right.v[0] - left;
         if (length <= 0) continue;
+        pixels += uint64_t(length);
         const int32_t reciprocal = kReciprocalTable[size_t(length)];
         uint32_t step[4], value[4];
         for (int k = 0; k < 4; ++k) {
@@ -55,4 +58,5 @@ void fillLightMap(const RenderContext& rc, const VertexWork* v, int n, uint32_t 
             for (int k = 0; k < 4; ++k) value[k] += step[k];
         }
     }
+    world.renderStats.pixelsDrawn += pixels;
 }

@@ -8,6 +8,7 @@
 #include "game/render/render_context.h"
 #include "game/render/span_rows.h"
 #include "game/render/texel_source.h"
+#include "game/shell/world_state.h"
 #include "game/world/texture_slot.h"
 
 namespace {
@@ -89,11 +90,13 @@ void fillPerspective(const RenderContext& rc, const VertexWork* v, int n, uint32
     int top, bottom;
     if (!walkPerspectiveEdges(v, n, top, bottom)) return;
     const int pitch = rc.framePitch / 2;
+    uint64_t pixels = 0;
     for (int y = top; y < bottom; ++y) {
         const PerspectiveRow& row = spanTable[y];
         const int left = row.left.x;
         const int length = row.right.x - left;
         if (length <= 0) continue;
+        pixels += uint64_t(length);
         // The two divisions of the span: u and v at its ends.
         const float uLeft = row.left.uz / row.left.w, vLeft = row.left.vz / row.left.w;
         const float uRight = row.right.uz / row.right.w, vRight = row.right.vz / row.right.w;
@@ -106,4 +109,5 @@ void fillPerspective(const RenderContext& rc, const VertexWork* v, int n, uint32
         for (int i = 0; i < length; ++i, u += du, w += dv)
             pixel[i] = colours[texels[(integerPart(w) << shift) + integerPart(u)]];
     }
+    world.renderStats.pixelsDrawn += pixels;
 }

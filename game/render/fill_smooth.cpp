@@ -4,6 +4,7 @@
 #include "game/render/render_context.h"
 #include "game/render/span_rows.h"
 #include "game/render/texel_source.h"
+#include "game/shell/world_state.h"
 
 namespace {
 
@@ -19,11 +20,13 @@ void fillSmooth(const RenderContext& rc, const VertexWork* v, int n, uint32_t tr
     if (!walkEdges(v, n, spanTable, top, bottom)) return;
     const uint32_t dz = middleRowDepthStep(spanTable, top, bottom);
     const int pitch = rc.framePitch / 2;
+    uint64_t pixels = 0;
     for (int y = top; y < bottom; ++y) {
         const SpanRow<3>& row = spanTable[y];
         const int left = row.left.v[0];
         const int length = row.right.v[0] - left;
         if (length <= 0) continue;
+        pixels += uint64_t(length);
         const uint32_t ds = fixedStep(difference(row.right.v[2], row.left.v[2]), kReciprocalTable[size_t(length)]);
         uint32_t z = toFixed(row.left.v[1]);
         uint32_t shade = toFixed(row.left.v[2]);
@@ -37,4 +40,5 @@ void fillSmooth(const RenderContext& rc, const VertexWork* v, int n, uint32_t tr
             }
         }
     }
+    world.renderStats.pixelsDrawn += pixels;
 }

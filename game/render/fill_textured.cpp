@@ -4,6 +4,7 @@
 #include "game/render/render_context.h"
 #include "game/render/span_rows.h"
 #include "game/render/texel_source.h"
+#include "game/shell/world_state.h"
 #include "game/world/texture_slot.h"
 
 namespace {
@@ -23,11 +24,13 @@ void fillTextured(const RenderContext& rc, const VertexWork* v, int n, uint32_t 
     int top, bottom;
     if (!walkEdges(v, n, spanTable, top, bottom)) return;
     const int pitch = rc.framePitch / 2;
+    uint64_t pixels = 0;
     for (int y = top; y < bottom; ++y) {
         const SpanRow<4>& row = spanTable[y];
         const int left = row.left.v[0];
         const int length = row.right.v[0] - left;
         if (length <= 0) continue;
+        pixels += uint64_t(length);
         const int32_t reciprocal = kReciprocalTable[size_t(length)];
         const uint32_t du = fixedStep(difference(row.right.v[2], row.left.v[2]), reciprocal);
         const uint32_t dv = fixedStep(difference(row.right.v[3], row.left.v[3]), reciprocal);
@@ -37,4 +40,5 @@ void fillTextured(const RenderContext& rc, const VertexWork* v, int n, uint32_t 
         for (int i = 0; i < length; ++i, u += du, w += dv)
             pixel[i] = colours[texels[(integerPart(w) << shift) + integerPart(u)]];
     }
+    world.renderStats.pixelsDrawn += pixels;
 }

@@ -8,6 +8,7 @@
 #include "game/combat/pool_item.h"
 #include "game/platform/host/host.h"
 #include "game/render/render_context.h"
+#include "game/render/render_stats.h"
 #include "game/sim/unit_control.h"
 #include "game/world/scene_object.h"
 #include "game/world/shape_data.h"
@@ -138,6 +139,7 @@ struct WorldState {
     uint8_t* heightMap = nullptr;
     uint8_t* textureHeap = nullptr;
     RenderContext renderContext;
+    RenderStats renderStats;
 
     // The shape arena (shape data, then the polygon stream) in the work area.
     uint32_t* shapeStreamStart = nullptr;   // first word of the model file's records

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/pixel/pixel_format.h"
+#include "game/platform/host/headless/bench_measure.h"
 #include "game/platform/host/headless/headless_host.h"
 #include "game/platform/host/headless/screenshot_png.h"
 #include "game/platform/host/host.h"
@@ -39,12 +40,15 @@ struct Options {
     std::string record;
     std::string replay;
     bool bench = false;
+    long benchFrom = 0;   // passes before this one are warm-up, not measured
+    long floorPasses = 100;
 };
 
 constexpr const char* kUsage =
     "usage: %s [--dir DIR] [--frames N] [--pointer X Y] [--input FILE]\n"
     "          [--screenshot F:PATH]... [--dump F:PATH]... [--trace PATH]\n"
-    "          [--sound-log PATH] [--bench] [--record FILE | --replay FILE]\n";
+    "          [--sound-log PATH] [--bench] [--bench-from N] [--floor-passes N]\n"
+    "          [--record FILE | --replay FILE]\n";
 
 bool parseInt(const char* text, long* value) {
     char* end = nullptr;
@@ -85,6 +89,14 @@ std::string parseOptions(int argc, char** argv, Options* o) {
         else if (arg == "--record" && next(1)) o->record = argv[++i];
         else if (arg == "--replay" && next(1)) o->replay = argv[++i];
         else if (arg == "--bench") o->bench = true;
+        else if (arg == "--bench-from" && next(1) && parseInt(argv[i + 1], &a) && a >= 0) {
+            o->bench = true;
+            o->benchFrom = a;
+            ++i;
+        } else if (arg == "--floor-passes" && next(1) && parseInt(argv[i + 1], &a) && a >= 0) {
+            o->floorPasses = a;
+            ++i;
+        }
         else return "bad option \"" + arg + "\"";
     }
     if (!o->replay.empty() && (!o->input.empty() || !o->record.empty()))
@@ -190,22 +202,31 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", o.replay.c_str(), error);
         return 2;
     }
+    BenchMeasure measure;
+    if (o.bench) benchStartUpDone(measure, o.benchFrom > 0);
     if (!recordFrame(o, 0, trace)) return 1;
 
-    std::vector<double> passMs;
     const auto begin = std::chrono::steady_clock::now();
     int passes = 0;
+    bool measuring = false;
     while (gameRunning() && (o.frames < 0 || passes < o.frames)) {
+        if (o.bench && !measuring && passes >= o.benchFrom) {
+            benchBeginPasses(measure);
+            measuring = true;
+        }
         headlessBeginPass(passes);
         const auto passStart = std::chrono::steady_clock::now();
         runFrame();
         hostEndPass();
-        passMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - passStart).count());
+        if (measuring)
+            measure.passMs.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - passStart).count());
         ++passes;
         if (!recordFrame(o, passes, trace)) return 1;
         if (!endReplayPass(passes)) break;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    if (measuring) benchEndPasses(measure, int(o.floorPasses));
 
     int status = 0;
     // A playback that left its recording says where and fails; one whose
@@ -224,11 +245,6 @@ int main(int argc, char** argv) {
     hostShutdown();
     if (trace) std::fclose(trace);
     if (soundLog) std::fclose(soundLog);
-    if (o.bench) {
-        std::sort(passMs.begin(), passMs.end());
-        const double median = passMs.empty() ? 0 : passMs[passMs.size() / 2];
-        const double p95 = passMs.empty() ? 0 : passMs[std::min(passMs.size() - 1, passMs.size() * 95 / 100)];
-        std::printf("passes %d\nseconds %.3f\nmedian_ms %.3f\np95_ms %.3f\n", passes, seconds, median, p95);
-    }
+    if (o.bench) benchPrint(measure, passes, seconds, stdout);
     return status;
 }

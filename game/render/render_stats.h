@@ -1,0 +1,11 @@
+// RenderStats: how much the renderer drew, for the benchmarks. Counted per
+// span, never per pixel, so that keeping count costs next to nothing.
+#pragma once
+
+#include <cstdint>
+
+struct RenderStats {
+    // Pixels of every span a fill routine walked (whether the depth test
+    // passed or not), plus the pixels of the view clears.
+    uint64_t pixelsDrawn = 0;
+};
