@@ -22,6 +22,10 @@ TempDir::~TempDir() {
 }
 
 void writeFile(const std::string& path, const std::string& content) {
+    // A link into the generated data set is replaced, never written through:
+    // that would change the data every other test reads.
+    std::error_code ignored;
+    if (fs::is_symlink(path, ignored)) fs::remove(path, ignored);
     std::ofstream out(path, std::ios::binary);
     out << content;
 }

@@ -17,6 +17,7 @@ private:
     std::string path_;
 };
 
+// Writes the file whole; a symbolic link at `path` is replaced by the file.
 void writeFile(const std::string& path, const std::string& content);
 std::string readFile(const std::string& path);
 bool fileExists(const std::string& path);
