@@ -59,7 +59,7 @@ void hitTestHeavyShell(PoolItem& shell, const float origin[3], const float direc
         collectDrop(k, origin, false);
     }
     if (p[1] >= kAirTargetHeight) {
-        for (int k = kFirstHelicopter; k <= kLastHelicopter; ++k) {
+        for (int k = kFirstAttackHelicopter; k <= kLastAttackHelicopter; ++k) {
             if (!shownWithin(k, p, 580.0f)) continue;
             placeFlyingTarget(k);
             if (rayHitsObject(k, kHelicopterShape, ray) < 0) continue;
@@ -104,7 +104,7 @@ void hitTestHeavyShell(PoolItem& shell, const float origin[3], const float direc
         shell.active = 0;
         heavyHitOnTank(k, part, p, origin);
     }
-    for (int k = kFirstApc; k <= kLastApc; ++k) {
+    for (int k = kFirstApc; k <= kLastApcSlot; ++k) {
         if (!shownWithin(k, p, 400.0f) || rayHitsObject(k, kApcShape, ray) < 0) continue;
         shell.active = 0;
         heavyHitOnApc(k, origin, true);

@@ -66,7 +66,7 @@ void bigExplosionAt(int object) {
 void hideUnit(int k) {
     if (k >= kFirstTroopHelicopter && k <= kLastTroopHelicopter) {
         for (int offset : {0, 3, 6, 9, 30}) hide(k + offset);
-    } else if (k >= kFirstHelicopter && k <= kLastHelicopter) {
+    } else if (k >= kFirstAttackHelicopter && k <= kLastAttackHelicopter) {
         for (int offset : {0, 6, 12}) hide(k + offset);
     } else if (k == kTransport) {
         for (int n = 207; n <= 211; ++n) hide(n);
@@ -75,7 +75,7 @@ void hideUnit(int k) {
         hide(k + 12);
     } else if (k >= kFirstTank && k <= kLastTank) {
         for (int offset : {0, 6, 12, 18}) hide(k + offset);
-    } else if (k >= kFirstApc && k <= kLastApc) {
+    } else if (k >= kFirstApc && k <= kLastApcSlot) {
         hide(k);
         hide(k + 6);
     } else {

@@ -3,16 +3,11 @@
 // consequences that several projectile kinds book the same way.
 #pragma once
 
-// The unit groups the hit tests walk.
-constexpr int kFirstBarge = 11, kLastBarge = 22, kLastSoldierBarge = 16;
-constexpr int kFirstTank = 37, kLastTank = 42;
-constexpr int kFirstApc = 61, kLastApc = 66;
-constexpr int kFirstBomber = 73, kLastBomber = 75;
-constexpr int kFirstJet = 76, kLastJet = 87;
-constexpr int kFirstHelicopter = 88, kLastHelicopter = 93;
-constexpr int kFirstTroopHelicopter = 106, kLastTroopHelicopter = 108;
-constexpr int kTransport = 207;
-constexpr int kFirstDrop = 212, kLastDrop = 213;
+#include "game/sim/unit_families.h"
+
+// The hit tests walk the unit families, and all six APC slots.
+constexpr int kLastSoldierBarge = 16;
+constexpr int kLastApcSlot = 66;
 
 // Collision shape numbers.
 constexpr int kSoldierBargeShape = 0, kTankBargeShape = 1, kApcShape = 2, kTankShape = 3, kBomberShape = 4,

@@ -11,7 +11,7 @@ constexpr float kAirBurstRadius = 300.0f;
 
 // The air targets in the order the missile's burst meets them.
 bool isAirTarget(int k) {
-    return (k >= kFirstBomber && k <= kLastHelicopter) || (k >= kFirstTroopHelicopter && k <= kLastTroopHelicopter) ||
+    return (k >= kFirstBomber && k <= kLastAttackHelicopter) || (k >= kFirstTroopHelicopter && k <= kLastTroopHelicopter) ||
            k == kTransport;
 }
 
@@ -20,7 +20,7 @@ void destroyInTheAir(int k) {
         destroyAircraft(k, 20, 0.0f, 5);
     } else if (k <= kLastJet) {
         destroyAircraft(k, 20, 10.0f, 10);
-    } else if (k <= kLastHelicopter) {
+    } else if (k <= kLastAttackHelicopter) {
         destroyAircraft(k, 40, 10.0f, 10);
     } else if (k <= kLastTroopHelicopter) {
         world.units[k].hitPoints = 0;
@@ -44,7 +44,7 @@ void hitTestPlayerMissile(int missile, const float origin[3], const float direct
             spendObject(missile);
             heavyHitOnTank(k, part, p, origin);
         }
-        for (int k = kFirstApc; k <= kLastApc; ++k) {
+        for (int k = kFirstApc; k <= kLastApcSlot; ++k) {
             if (!shownWithin(k, p, 400.0f) || rayHitsObject(k, kApcShape, ray) < 0) continue;
             spendObject(missile);
             heavyHitOnApc(k, origin, false);

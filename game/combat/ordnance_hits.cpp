@@ -38,7 +38,7 @@ void hitTestEnemyOrdnance(int object) {
             spendObject(object);
             wreckVehicle(k, true, p);
         }
-        for (int k = kFirstApc; k <= kLastApc; ++k) {
+        for (int k = kFirstApc; k <= kLastApcSlot; ++k) {
             if (!shownWithin(k, p, 200.0f)) continue;
             spendObject(object);
             wreckVehicle(k, false, p);

@@ -87,7 +87,7 @@ void hitTestShell(PoolItem& shell, const float origin[3], const float direction[
         if (rayHitsObject(k, kDropShape, ray) >= 0) collectDrop(k, origin, true);
     }
     if (p[1] >= kAirTargetHeight) {
-        for (int k = kFirstHelicopter; k <= kLastHelicopter; ++k) {
+        for (int k = kFirstAttackHelicopter; k <= kLastAttackHelicopter; ++k) {
             if (!shownWithin(k, p, 580.0f)) continue;
             placeFlyingTarget(k);
             const int part = rayHitsObject(k, kHelicopterShape, ray);
@@ -139,7 +139,7 @@ void hitTestShell(PoolItem& shell, const float origin[3], const float direction[
             flashAt(origin, 1.0f);
         }
     }
-    for (int k = kFirstApc; k <= kLastApc; ++k) {
+    for (int k = kFirstApc; k <= kLastApcSlot; ++k) {
         if (shownWithin(k, p, 500.0f) && rayHitsObject(k, kApcShape, ray) >= 0) {
             shell.active = 0;
             flashAt(origin, 1.0f);
