@@ -27,19 +27,15 @@ uint16_t backdrop[kMenuWidth * kMenuHeight];
 uint16_t screen[kMenuWidth * kMenuHeight];
 
 // The game's window: the largest whole multiple of 640 x 480 that fits the
-// desktop's usable area, pixels kept square and sharp.
+// desktop's usable area with its frame, pixels kept square and sharp.
 bool openWindow(char* error, int errorSize) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    int scale = 1;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
-        scale = SDL_max(1, SDL_min(usable.w / kMenuWidth, usable.h / kMenuHeight));
-    window = SDL_CreateWindow("Tidewall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kMenuWidth * scale,
-                              kMenuHeight * scale, SDL_WINDOW_RESIZABLE);
+    window = openScaledWindow("Tidewall", kMenuWidth, kMenuHeight);
     if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (renderer) {
         SDL_RenderSetLogicalSize(renderer, kMenuWidth, kMenuHeight);
         SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
+        fitFrameToDesktop(window, kMenuWidth, kMenuHeight);
         texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, kMenuWidth,
                                     kMenuHeight);
     }
@@ -47,7 +43,6 @@ bool openWindow(char* error, int errorSize) {
         std::snprintf(error, size_t(errorSize), "cannot open a window: %s", SDL_GetError());
         return false;
     }
-    SDL_SetWindowMinimumSize(window, kMenuWidth, kMenuHeight);
     setWindowIcon(window, (std::string("tidewall/") + kIconFile).c_str());
     // Started from the launcher, the menu comes to the front with the keyboard.
     SDL_RaiseWindow(window);
@@ -176,14 +171,9 @@ int main(int argc, char** argv) {
     const bool intro = argc > 1 && std::strcmp(argv[1], "intro") == 0;
 
     setApplicationName();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "frontend: cannot open the display: %s\n", SDL_GetError());
-        return kMenuExitQuit;
-    }
     char error[256] = {};
-    if (!displayFound(error, sizeof error)) {
+    if (!startVideo(error, sizeof error)) {
         std::fprintf(stderr, "frontend: %s\n", error);
-        SDL_Quit();
         return kMenuExitNoDisplay;
     }
     if (!openWindow(error, sizeof error) || !menuTextInit(error, sizeof error)) {

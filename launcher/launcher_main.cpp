@@ -75,15 +75,10 @@ int main(int, char**) {
     // that its state can be read and restored.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     setApplicationName();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "launcher: cannot open the display: %s\n", SDL_GetError());
-        return 1;
-    }
     // With no display, the launcher and everything it starts would run
     // unseen: say so instead.
-    if (char error[256]; !displayFound(error, sizeof error)) {
+    if (char error[256]; !startVideo(error, sizeof error)) {
         std::fprintf(stderr, "launcher: %s\n", error);
-        SDL_Quit();
         return 1;
     }
     window = openBackdrop();

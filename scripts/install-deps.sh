@@ -14,13 +14,14 @@ play_packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
   fonts-dejavu-core
 )
-# The tests and benchmarks, the virtual display the window tests run on, and
-# clang with its runtimes (libFuzzer and the sanitizers come in
+# The tests and benchmarks, the virtual display the window tests run on (with
+# a window manager, and xdotool, xwd and xprop to drive and look at the
+# windows), and clang with its runtimes (libFuzzer and the sanitizers come in
 # libclang-rt-dev, which Debian only recommends with clang).
 test_packages=(
   clang libclang-rt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth openbox xdotool x11-apps x11-utils
 )
 
 case "${1:-}" in

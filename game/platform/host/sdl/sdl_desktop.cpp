@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -28,14 +29,72 @@ void setApplicationName() {
     SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
 }
 
-bool displayFound(char* error, int errorSize) {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (!drawsNowhere(driver) || SDL_GetHint(SDL_HINT_VIDEODRIVER)) return true;
-    std::snprintf(error, size_t(errorSize),
-                  "no display found (SDL fell back to its \"%s\" video driver, which shows nothing; "
-                  "set SDL_VIDEODRIVER to use it on purpose)",
-                  driver ? driver : "none");
-    return false;
+// Runs `step` with the standard error stream held in a temporary file: the
+// libraries SDL loads report every driver they try and fail. What was held
+// is passed on when `step` works and dropped when it fails (the caller then
+// says in one line what went wrong).
+template <typename Step>
+bool holdingErrorOutput(Step step) {
+    std::fflush(stderr);
+    std::FILE* held = std::tmpfile();
+    const int saved = held ? dup(STDERR_FILENO) : -1;
+    const bool holding = saved >= 0 && dup2(fileno(held), STDERR_FILENO) >= 0;
+
+    const bool worked = step();
+
+    std::fflush(stderr);
+    if (holding) dup2(saved, STDERR_FILENO);
+    if (saved >= 0) close(saved);
+    if (held) {
+        if (worked) {
+            std::rewind(held);
+            char buffer[512];
+            for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, held)) > 0;) std::fwrite(buffer, 1, n, stderr);
+        }
+        std::fclose(held);
+    }
+    return worked;
+}
+
+namespace {
+
+// The largest whole scale at which a picture and the window's frame fit.
+int fittingScale(const SDL_Rect& usable, int width, int height, int frameWidth, int frameHeight) {
+    const int scale = std::min((usable.w - frameWidth) / width, (usable.h - frameHeight) / height);
+    return std::max(scale, 1);
+}
+
+}  // namespace
+
+SDL_Window* openScaledWindow(const char* title, int width, int height) {
+    SDL_Rect usable = {0, 0, width, height};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const int scale = fittingScale(usable, width, height, 0, 0);
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale,
+                                          height * scale, SDL_WINDOW_RESIZABLE);
+    if (window) SDL_SetWindowMinimumSize(window, width, height);
+    return window;
+}
+
+void fitFrameToDesktop(SDL_Window* window, int width, int height) {
+    SDL_Rect usable;
+    if (!window || SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0) return;
+    // The window manager tells the frame's size shortly after the window
+    // appears. (Without a window manager there is no frame.)
+    int top = 0, left = 0, bottom = 0, right = 0;
+    for (int wait = 0; wait < 10; ++wait) {
+        SDL_PumpEvents();
+        if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
+        if (top + left + bottom + right > 0) break;
+        SDL_Delay(10);
+    }
+    int shownWidth = 0, shownHeight = 0;
+    SDL_GetWindowSize(window, &shownWidth, &shownHeight);
+    const int scale = fittingScale(usable, width, height, left + right, top + bottom);
+    if (width * scale >= shownWidth && height * scale >= shownHeight) return;
+    SDL_SetWindowSize(window, width * scale, height * scale);
+    SDL_SetWindowPosition(window, usable.x + left + (usable.w - left - right - width * scale) / 2,
+                          usable.y + top + (usable.h - top - bottom - height * scale) / 2);
 }
 
 void setWindowIcon(SDL_Window* window, const char* iconPath) {
@@ -46,28 +105,31 @@ void setWindowIcon(SDL_Window* window, const char* iconPath) {
     SDL_FreeSurface(icon);
 }
 
-bool openSoundQuietly(const char* program, bool (*open)(), char* reason, int reasonSize) {
-    // Hold the error stream in a temporary file while the device opens.
-    std::fflush(stderr);
-    std::FILE* held = std::tmpfile();
-    const int saved = held ? dup(STDERR_FILENO) : -1;
-    const bool holding = saved >= 0 && dup2(fileno(held), STDERR_FILENO) >= 0;
-
-    const bool opened = open();
-    char why[256];
-    std::snprintf(why, sizeof why, "%s", SDL_GetError());
-
-    std::fflush(stderr);
-    if (holding) dup2(saved, STDERR_FILENO);
-    if (saved >= 0) close(saved);
-    if (held) {
-        if (opened) {  // nothing to hide: pass on what the libraries said
-            std::rewind(held);
-            char buffer[512];
-            for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, held)) > 0;) std::fwrite(buffer, 1, n, stderr);
+bool startVideo(char* error, int errorSize) {
+    const bool started = holdingErrorOutput([&] {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            std::snprintf(error, size_t(errorSize), "cannot open the display: %s", SDL_GetError());
+            return false;
         }
-        std::fclose(held);
-    }
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (!drawsNowhere(driver) || SDL_GetHint(SDL_HINT_VIDEODRIVER)) return true;
+        std::snprintf(error, size_t(errorSize),
+                      "no display found (SDL fell back to its \"%s\" video driver, which shows nothing; "
+                      "set SDL_VIDEODRIVER to use it on purpose)",
+                      driver ? driver : "none");
+        SDL_Quit();
+        return false;
+    });
+    return started;
+}
+
+bool openSoundQuietly(const char* program, bool (*open)(), char* reason, int reasonSize) {
+    char why[256] = {};
+    const bool opened = holdingErrorOutput([&] {
+        if (open()) return true;
+        std::snprintf(why, sizeof why, "%s", SDL_GetError());
+        return false;
+    });
     if (opened) {
         if (reason && reasonSize > 0) reason[0] = 0;
         return true;

@@ -12,10 +12,20 @@ constexpr const char* kIconFile = "TidewallIcon.bmp";
 // The name the windows are grouped under. Set before SDL_Init.
 void setApplicationName();
 
-// After SDL_Init(SDL_INIT_VIDEO): false, with a one-line reason, when SDL
-// found no display and fell back to a video driver that draws nowhere. A
-// driver chosen on purpose (SDL_VIDEODRIVER) is accepted.
-bool displayFound(char* error, int errorSize);
+// SDL_Init(SDL_INIT_VIDEO) with the libraries' own error lines held back.
+// False, with a one-line reason, when SDL cannot start or found no display
+// and fell back to a video driver that draws nowhere (SDL then quits again).
+// A driver chosen on purpose (SDL_VIDEODRIVER) is accepted.
+bool startVideo(char* error, int errorSize);
+
+// Opens a resizable window for a `width` x `height` picture at the largest
+// whole scale that fits the desktop's usable area (the desktop without
+// panels and task bars), centred on it.
+SDL_Window* openScaledWindow(const char* title, int width, int height);
+// Once the window's renderer exists (making one may make the window anew):
+// when the window manager's frame does not fit beside the picture, the
+// scale steps down until it does and the window is centred again.
+void fitFrameToDesktop(SDL_Window* window, int width, int height);
 
 // Sets the window's icon from the game's icon image (a BMP the data
 // generator draws); without the file the window keeps the desktop's icon.

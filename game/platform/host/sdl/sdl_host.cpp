@@ -16,14 +16,9 @@ bool started = false;
 bool hostInit(const HostConfig& config, char* error, int errorSize) {
     if (started) return true;
     setApplicationName();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::snprintf(error, size_t(errorSize), "cannot open a window: %s", SDL_GetError());
-        return false;
-    }
     // Without a display a player would see nothing: that is no window.
-    if (char why[200]; !displayFound(why, sizeof why)) {
+    if (char why[240]; !startVideo(why, sizeof why)) {
         std::snprintf(error, size_t(errorSize), "cannot open a window: %s", why);
-        SDL_Quit();
         return false;
     }
     // Without a joystick subsystem hostOpenJoystick simply finds nothing.

@@ -23,15 +23,6 @@ bool fullscreen = false;
 // The screen surface itself; the game locks it for its address and pitch.
 alignas(16) uint16_t screen[kScreenWidth * kScreenHeight];
 
-// The largest whole multiple of 640 x 480 that fits the desktop's usable area
-// (the desktop without panels and task bars), at least 1.
-int windowScale() {
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-    int scale = std::min(usable.w / kScreenWidth, usable.h / kScreenHeight);
-    return std::max(scale, 1);
-}
-
 void present() {
     SDL_UpdateTexture(texture, nullptr, screen, kScreenPitchBytes);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -49,14 +40,11 @@ bool sdlOpenWindow(const char* title, bool rgb555, char* error, int errorSize) {
 
     // Pixels stay square and sharp at every scale.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    int scale = windowScale();
-    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+    window = openScaledWindow(title, kScreenWidth, kScreenHeight);
     if (!window) {
         std::snprintf(error, size_t(errorSize), "cannot open a window: %s", SDL_GetError());
         return false;
     }
-    SDL_SetWindowMinimumSize(window, kScreenWidth, kScreenHeight);
     setWindowIcon(window, kIconFile);  // the game runs in its data folder
 
     // No vsync: the game paces itself with its own frame limiter.
@@ -71,6 +59,7 @@ bool sdlOpenWindow(const char* title, bool rgb555, char* error, int errorSize) {
     // mouse event coordinates into those logical pixels.
     SDL_RenderSetLogicalSize(renderer, kScreenWidth, kScreenHeight);
     SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
+    fitFrameToDesktop(window, kScreenWidth, kScreenHeight);
 
     texture = SDL_CreateTexture(renderer, rgb555 ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565,
                                 SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
