@@ -171,6 +171,9 @@ waitgone "$lpid" || fail "the launcher did not end with the menu"
 [ -e "$dir/tidewall/TidewallScores" ] && fail "a continued game that added nothing entered the scores"
 
 # ---- The name entry: Esc declines, Enter enters a UTF-8 name ----------------
+# The last name entered is offered again; it is written in UTF-8 here, as
+# typing letters outside the keyboard's map is not reliable with xdotool.
+printf 'name Zo\303\253\n' > "$dir/tidewall/TidewallMenu"
 for way in Escape Return; do
     printf '1\n0\n0\n0\n0\n' > "$dir/tidewall/TidewallIn"
     sleep 0.05
@@ -180,8 +183,6 @@ for way in Escape Return; do
     echo $f >> "$dir/children"
     fw=$(window_of "$f") || fail "the menu has no window"
     sleep 0.5
-    xdotool key BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
-    xdotool type --delay 80 "Zoë"
     sleep 0.3
     shot "name-entry-before-$way" "$fw"
     xdotool key "$way"
