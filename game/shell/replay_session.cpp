@@ -15,8 +15,14 @@ namespace {
 
 // The program and the version of its simulation: a replay plays back only in
 // the program that recorded it. Raise the version whenever a change makes
-// the same input play differently.
+// the same input play differently. A sanitized build's code is compiled
+// differently enough that its arithmetic may differ in the last bit, so it
+// is a program of its own.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr const char kProgramStamp[] = "Tidewall simulation 1 sanitized";
+#else
 constexpr const char kProgramStamp[] = "Tidewall simulation 1";
+#endif
 constexpr int kLastLevelFile = 99;
 
 uint32_t hashes[kStateFieldCapacity];

@@ -35,6 +35,10 @@ void playGolden(const std::string& name) {
             writeFile(dir.file(level), readFile(entry.path().string()));
         }
         const RunResult r = runRunner({"--dir", dir.path(), "--replay", replay}, rgb555);
+        // The goldens come from the optimised build; a sanitized build is a
+        // program of its own and refuses them.
+        if (r.status == 2 && r.errors.find("sanitized\"") != std::string::npos)
+            GTEST_SKIP() << "the goldens are recorded by the optimised build";
         EXPECT_EQ(r.status, 0) << r.errors
                                << "\nIf the change is meant to play the same input differently, re-record the "
                                   "goldens with scripts/record-goldens.sh and say why in the commit.";

@@ -102,10 +102,11 @@ TEST(ReplayGame, AReplayOfAnotherBuildOrDataSetIsRefused) {
 
     const RunResult otherLayout = folder.run({"--replay", replay}, true);
     EXPECT_EQ(otherLayout.status, 2);
-    EXPECT_NE(otherLayout.errors.find("game.twr: recorded by \"Tidewall simulation 1\" (RGB565); this is \"Tidewall "
-                                      "simulation 1\" (RGB555): not played"),
-              std::string::npos)
+    EXPECT_NE(otherLayout.errors.find("game.twr: recorded by \"Tidewall simulation 1"), std::string::npos)
         << otherLayout.errors;
+    EXPECT_NE(otherLayout.errors.find("(RGB565); this is \"Tidewall simulation 1"), std::string::npos)
+        << otherLayout.errors;
+    EXPECT_NE(otherLayout.errors.find("(RGB555): not played"), std::string::npos) << otherLayout.errors;
 
     // A level file changed after the recording (the link to the generated
     // file replaced, not written through).
