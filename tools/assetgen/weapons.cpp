@@ -72,9 +72,11 @@ Mesh machineGunJacket(const Materials& m) {
     return j;
 }
 
+// Thrown out about 90 units in front of the gunner's eye, so it is kept to
+// the size of a real round beside the gun: still a fair tumble across the view.
 Mesh casing(const Materials& m) {
     Mesh c;
-    c.cylinder({0, 0, -14}, {0, 0, 14}, 4.5f, 4.5f, 6, m.brass, true, true);
+    c.cylinder({0, 0, -5}, {0, 0, 5}, 1.6f, 1.6f, 6, m.brass, true, true);
     return c;
 }
 
