@@ -69,8 +69,7 @@ bool typingName(const MenuModel& m) {
 
 void handleKey(MenuModel* m, const SDL_Keysym& key) {
     if (key.sym == SDLK_F11 || ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT))) {
-        const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        toggleFullScreen(window);
         return;
     }
     MenuKey k = MenuKey::Other;

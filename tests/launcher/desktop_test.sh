@@ -9,10 +9,14 @@
 #   - Esc declines the name entry; Enter enters a UTF-8 name;
 #   - results out of range are refused with a line naming file and line.
 # With TIDEWALL_SHOTS set to a folder, PNG screenshots of each step go there.
-# Usage: desktop_test.sh LAUNCHER FRONTEND DATA_DIR XWD_PROBE
+# Usage: desktop_test.sh LAUNCHER FRONTEND DATA_DIR XWD_PROBE [--no-window-manager]
+# (the second form plays the same on a bare display, as some desktops are).
 # Exit 77 when Xvfb, openbox, xdotool or xwd is not installed.
 set -u
-launcher=$1 frontend=$2 data=$3 probe=$4
+launcher=$1 frontend=$2 probe=$4
+data=$(cd "$3" && pwd) || exit 2
+manager=openbox
+[ "${5:-}" = --no-window-manager ] && manager=
 for tool in Xvfb openbox xdotool xwd xprop; do
     command -v $tool >/dev/null 2>&1 || { echo "$tool is not installed: skipped"; exit 77; }
 done
@@ -26,6 +30,7 @@ cleanup() {
     rm -rf "$dir"
 }
 trap 'started=$(cat "$dir/children" 2>/dev/null); cleanup' EXIT
+trap 'exit 1' INT TERM HUP PIPE
 fail() { echo "FAIL: $*"; for f in "$dir"/*.err; do [ -s "$f" ] && { echo "--- $f"; cat "$f"; }; done; exit 1; }
 shot() {  # shot NAME WINDOW|root
     if [ "$2" = root ]; then xwd -root -silent > "$dir/$1.xwd"; else xwd -id "$2" -silent > "$dir/$1.xwd"; fi ||
@@ -77,9 +82,11 @@ xvfb=$!
 i=0; while [ ! -s "$dir/display" ] && [ $i -lt 100 ]; do i=$((i + 1)); sleep 0.1; done
 [ -s "$dir/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$dir/display")"
-openbox > "$dir/openbox.err" 2>&1 &
-wm=$!
-sleep 1
+if [ -n "$manager" ]; then
+    $manager > "$dir/$manager.err" 2>&1 &
+    wm=$!
+    sleep 1
+fi
 
 start_launcher() {
     (cd "$dir" && exec ./launcher) 2> "$dir/launcher$1.err" &

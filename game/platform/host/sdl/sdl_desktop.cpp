@@ -97,6 +97,38 @@ void fitFrameToDesktop(SDL_Window* window, int width, int height) {
                           usable.y + top + (usable.h - top - bottom - height * scale) / 2);
 }
 
+void toggleFullScreen(SDL_Window* window) {
+    // The one window of the program: whether it is full screen, and how.
+    static bool full = false, byHand = false;
+    static SDL_Rect windowed;
+    if (!window) return;
+    if (full) {
+        if (byHand) {
+            SDL_SetWindowSize(window, windowed.w, windowed.h);
+            SDL_SetWindowPosition(window, windowed.x, windowed.y);
+        } else {
+            SDL_SetWindowFullscreen(window, 0);
+        }
+        full = false;
+        return;
+    }
+    // A window manager shows itself by the frame it puts round the window.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    const bool framed = SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 &&
+                        top + left + bottom + right > 0;
+    SDL_Rect display;
+    byHand = !framed && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) == 0;
+    if (byHand) {
+        SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+        SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+        SDL_SetWindowPosition(window, display.x, display.y);
+        SDL_SetWindowSize(window, display.w, display.h);
+    } else {
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    full = true;
+}
+
 void setWindowIcon(SDL_Window* window, const char* iconPath) {
     if (!window) return;
     SDL_Surface* icon = SDL_LoadBMP(iconPath);

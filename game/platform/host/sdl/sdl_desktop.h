@@ -27,6 +27,11 @@ SDL_Window* openScaledWindow(const char* title, int width, int height);
 // scale steps down until it does and the window is centred again.
 void fitFrameToDesktop(SDL_Window* window, int width, int height);
 
+// F11 and Alt+Enter: the window goes to full screen or back. Where a window
+// manager frames the window, SDL asks it; without one nobody would answer,
+// so the window itself is moved over the whole display and back.
+void toggleFullScreen(SDL_Window* window);
+
 // Sets the window's icon from the game's icon image (a BMP the data
 // generator draws); without the file the window keeps the desktop's icon.
 void setWindowIcon(SDL_Window* window, const char* iconPath);

@@ -18,7 +18,6 @@ SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;  // streaming copy of `screen`, uploaded each pass
 bool screenRgb555 = false;
-bool fullscreen = false;
 
 // The screen surface itself; the game locks it for its address and pitch.
 alignas(16) uint16_t screen[kScreenWidth * kScreenHeight];
@@ -35,7 +34,6 @@ void present() {
 
 bool sdlOpenWindow(const char* title, bool rgb555, char* error, int errorSize) {
     screenRgb555 = rgb555;
-    fullscreen = false;
     std::memset(screen, 0, sizeof screen);
 
     // Pixels stay square and sharp at every scale.
@@ -88,9 +86,7 @@ void sdlCloseWindow() {
 }
 
 void sdlToggleFullscreen() {
-    if (!window) return;
-    fullscreen = !fullscreen;
-    SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    toggleFullScreen(window);
 }
 
 SDL_Window* sdlWindow() {
