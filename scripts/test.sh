@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Tidewall twice (Release, and with
 # AddressSanitizer + UndefinedBehaviorSanitizer), runs every test of both
-# builds with CTest and a short fuzzing pass. Exits non-zero on any failure.
+# builds with CTest, a short soak of every level in the sanitizer build and a
+# short fuzzing pass. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -23,6 +24,9 @@ echo "== AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_build build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIDEWALL_SANITIZE=ON -DTIDEWALL_BENCH=OFF
+
+echo "== Soak (short): every level with random input in the sanitizer build"
+SOAK_BUILD_DIR="$root/build/asan" JOBS="$jobs" scripts/soak.sh --short
 
 if [ -x scripts/fuzz.sh ]; then
   echo "== Fuzzing (short)"

@@ -145,12 +145,16 @@ bool headlessLoadScript(const char* path, char* error, int errorSize) {
     }
     std::fclose(file);
     if (!ok) return false;
-    // Events of the same pass keep their file order.
+    headlessSetScript(std::move(events));
+    return true;
+}
+
+void headlessSetScript(std::vector<ScriptEvent> events) {
+    // Events of the same pass keep their order.
     std::stable_sort(events.begin(), events.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
     host.script = std::move(events);
     host.nextEvent = 0;
-    return true;
 }
 
 void headlessSetPointer(int x, int y) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 // One scripted input event, taking effect before pass `frame` + 1 runs.
 struct ScriptEvent {
@@ -18,6 +19,8 @@ struct ScriptEvent {
 
 // Reads an input script; on failure fills `error` with "FILE:LINE: problem".
 bool headlessLoadScript(const char* path, char* error, int errorSize);
+// Takes the input from `events` instead, in pass order.
+void headlessSetScript(std::vector<ScriptEvent> events);
 void headlessSetPointer(int x, int y);
 // Queues the script's events for `completedPasses` and records the pass
 // number for the sound log. Called before every pass.

@@ -1,6 +1,8 @@
 // The headless runner: plays the game exactly as the windowed program does,
 // with the headless host, and records what tests and benchmarks need
-// (screenshots, state dumps, a per-pass trace, a sound log, timings).
+// (screenshots, state dumps, a per-pass trace, a sound log, timings); for the
+// soak it also makes random input from a seed and checks the game state after
+// every pass.
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,10 +17,12 @@
 #include "game/pixel/pixel_format.h"
 #include "game/platform/host/headless/bench_measure.h"
 #include "game/platform/host/headless/headless_host.h"
+#include "game/platform/host/headless/random_input.h"
 #include "game/platform/host/headless/screenshot_png.h"
 #include "game/platform/host/host.h"
 #include "game/shell/game_loop.h"
 #include "game/shell/replay_session.h"
+#include "game/shell/state_check.h"
 #include "game/shell/state_dump.h"
 
 namespace {
@@ -42,13 +46,20 @@ struct Options {
     bool bench = false;
     long benchFrom = 0;   // passes before this one are warm-up, not measured
     long floorPasses = 100;
+    long randomSeed = -1;  // --random-input: the seed, -1 for none
+    bool check = false;
 };
+
+// Exit status of a run whose state check failed.
+constexpr int kCheckFailed = 4;
+// The random input is made for the whole run before it starts.
+constexpr long kMaxRandomPasses = 1000000;
 
 constexpr const char* kUsage =
     "usage: %s [--dir DIR] [--frames N] [--pointer X Y] [--input FILE]\n"
     "          [--screenshot F:PATH]... [--dump F:PATH]... [--trace PATH]\n"
     "          [--sound-log PATH] [--bench] [--bench-from N] [--floor-passes N]\n"
-    "          [--record FILE | --replay FILE]\n";
+    "          [--record FILE | --replay FILE] [--random-input SEED] [--check]\n";
 
 bool parseInt(const char* text, long* value) {
     char* end = nullptr;
@@ -96,11 +107,18 @@ std::string parseOptions(int argc, char** argv, Options* o) {
         } else if (arg == "--floor-passes" && next(1) && parseInt(argv[i + 1], &a) && a >= 0) {
             o->floorPasses = a;
             ++i;
-        }
+        } else if (arg == "--random-input" && next(1) && parseInt(argv[i + 1], &a) && a >= 0 && a <= 0xFFFFFFFFL) {
+            o->randomSeed = a;
+            ++i;
+        } else if (arg == "--check") o->check = true;
         else return "bad option \"" + arg + "\"";
     }
     if (!o->replay.empty() && (!o->input.empty() || !o->record.empty()))
         return "--replay plays the recorded input: it takes neither --input nor --record";
+    if (o->randomSeed >= 0 && (!o->input.empty() || !o->replay.empty()))
+        return "--random-input makes the input: it takes neither --input nor --replay";
+    if (o->randomSeed >= 0 && (o->frames < 0 || o->frames > kMaxRandomPasses))
+        return "--random-input needs --frames, at most " + std::to_string(kMaxRandomPasses);
     return "";
 }
 
@@ -141,6 +159,17 @@ bool recordFrame(const Options& o, int frame, std::FILE* trace) {
     return true;
 }
 
+// --check: the state after pass `pass` (0: after start-up) holds nothing the
+// game must never reach; otherwise says what is wrong.
+bool stateIsSound(int pass) {
+    char report[2048];
+    const int problems = checkWorldState(report, sizeof report);
+    if (problems == 0) return true;
+    std::fprintf(stderr, "pass %d: the game state is broken (%d problem%s): %s\n", pass, problems,
+                 problems == 1 ? "" : "s", report);
+    return false;
+}
+
 std::FILE* openOutput(const std::string& path) {
     if (path.empty()) return nullptr;
     std::FILE* file = std::fopen(path.c_str(), "w");
@@ -172,6 +201,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error);
         return 2;
     }
+    if (o.randomSeed >= 0) headlessSetScript(makeRandomInput(uint32_t(o.randomSeed), int(o.frames)));
     if (!o.dir.empty() && chdir(o.dir.c_str()) != 0) {
         std::fprintf(stderr, "%s: cannot enter the directory\n", o.dir.c_str());
         return 1;
@@ -205,6 +235,7 @@ int main(int argc, char** argv) {
     BenchMeasure measure;
     if (o.bench) benchStartUpDone(measure, o.benchFrom > 0);
     if (!recordFrame(o, 0, trace)) return 1;
+    if (o.check && !stateIsSound(0)) return kCheckFailed;
 
     const auto begin = std::chrono::steady_clock::now();
     int passes = 0;
@@ -223,6 +254,7 @@ int main(int argc, char** argv) {
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - passStart).count());
         ++passes;
         if (!recordFrame(o, passes, trace)) return 1;
+        if (o.check && !stateIsSound(passes)) return kCheckFailed;
         if (!endReplayPass(passes)) break;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
