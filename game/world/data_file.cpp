@@ -2,6 +2,7 @@
 #include "game/world/data_file.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -47,6 +48,12 @@ void stampDataFile(const char* path) {
 }
 
 uint64_t dataStamp() { return stamp; }
+
+const char* dataFolder() {
+    static char folder[4096];
+    if (!getcwd(folder, sizeof folder)) std::snprintf(folder, sizeof folder, "%s", "(the working folder)");
+    return folder;
+}
 
 const char* openDataFile(const char* path, std::FILE** file, int64_t* size) {
     *file = nullptr;

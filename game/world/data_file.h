@@ -11,6 +11,10 @@
 // regular file") and leaves *file null.
 const char* openDataFile(const char* path, std::FILE** file, int64_t* size);
 
+// The folder the game looks for its files in (the working directory), for
+// messages about a file that cannot be read or written there.
+const char* dataFolder();
+
 // The data stamp: while switched on (a replay is recorded or played), every
 // data file opened is folded into a 64-bit hash of its name and bytes, so
 // that a replay can tell whether it meets the data it was recorded with.

@@ -13,7 +13,7 @@ LoadError loadHeightMap(const char* path) {
     std::FILE* file = nullptr;
     int64_t size = 0;
     if (const char* reason = openDataFile(path, &file, &size))
-        return loadError("%s: cannot open the file (%s)", path, reason);
+        return loadError("%s: cannot open the file (%s) in the folder %s", path, reason, dataFolder());
     const int64_t needed = kHeightMapHeaderBytes + kHeightMapBytes;
     if (size < needed) {
         std::fclose(file);

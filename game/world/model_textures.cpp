@@ -45,7 +45,8 @@ LoadError checkSlot(ModelReader& r, const char* keyword, int32_t slot) {
 LoadError openNamedFile(ModelReader& r, const char* keyword, const char* name, int64_t needed, OpenFile& out) {
     int64_t size = 0;
     if (const char* reason = openDataFile(name, &out.file, &size))
-        return r.text.fail("\"%s\" %s: cannot open the file (%s)", keyword, name, reason);
+        return r.text.fail("\"%s\" %s: cannot open the file (%s) in the folder %s", keyword, name, reason,
+                           dataFolder());
     if (size < needed)
         return r.text.fail("\"%s\" %s: the file holds %lld bytes, %lld needed", keyword, name, (long long)size, (long long)needed);
     return {};

@@ -24,7 +24,7 @@ LoadError TextReader::open(const char* filePath) {
     path = filePath;
     int64_t size = 0;
     if (const char* reason = openDataFile(filePath, &file, &size))
-        return loadError("%s: cannot open the file (%s)", filePath, reason);
+        return loadError("%s: cannot open the file (%s) in the folder %s", filePath, reason, dataFolder());
     return {};
 }
 

@@ -27,7 +27,8 @@ struct TextReader {
     TextReader& operator=(const TextReader&) = delete;
     ~TextReader();
 
-    // Opens the file; on failure returns "path: cannot open the file (...)".
+    // Opens the file; on failure returns "path: cannot open the file (...) in
+    // the folder FOLDER".
     LoadError open(const char* filePath);
     // Reads the next token; false at the end of the file.
     bool readToken();

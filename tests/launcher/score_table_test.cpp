@@ -1,4 +1,7 @@
 // The best-ten table: order, ties, the full table, and its file.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "frontend/score_table.h"
@@ -78,6 +81,43 @@ TEST(ScoreTable, HandEditedFileIsOrderedAndCleaned) {
     ScoreTable none;
     readScoreTable(dir.file("missing").c_str(), &none);
     EXPECT_EQ(none.count, 0);
+}
+
+// A folder that cannot be written, or a write cut short, never costs the
+// table on disk: it is replaced whole through a temporary file or not at all.
+TEST(ScoreTable, AFailedWriteLeavesTheTableOnDiskWhole) {
+    TempDir dir;
+    const std::string path = dir.file("TidewallScores");
+    const ScoreTable old = tableOf({400, 300, 200});
+    ASSERT_TRUE(writeScoreTable(path.c_str(), old));
+    const std::string onDisk = readFile(path);
+
+    // Read-only folder; a folder in the way of the temporary file stops the
+    // write as well where permissions do not (root).
+    ASSERT_EQ(mkdir(dir.file("TidewallScores.tmp").c_str(), 0755), 0);
+    ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
+    ScoreTable grown = old;
+    insertScore(&grown, 999, 9, "Lost");
+    const bool written = writeScoreTable(path.c_str(), grown);
+    chmod(dir.path().c_str(), 0755);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readFile(path), onDisk);
+    ScoreTable back;
+    readScoreTable(path.c_str(), &back);
+    ASSERT_EQ(back.count, 3);
+    EXPECT_EQ(back.entries[0].score, 400);
+
+    // A temporary file left by a write cut short is not read, and the next
+    // write replaces it.
+    ASSERT_EQ(rmdir(dir.file("TidewallScores.tmp").c_str()), 0);
+    writeFile(dir.file("TidewallScores.tmp"), "5 1 half a li");
+    readScoreTable(path.c_str(), &back);
+    EXPECT_EQ(back.count, 3);
+    ASSERT_TRUE(writeScoreTable(path.c_str(), grown));
+    EXPECT_FALSE(fileExists(dir.file("TidewallScores.tmp")));
+    readScoreTable(path.c_str(), &back);
+    ASSERT_EQ(back.count, 4);
+    EXPECT_STREQ(back.entries[0].name, "Lost");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/platform/host/sdl/sdl_desktop.h"
 #include "game/platform/host/sdl/sdl_internal.h"
 #include "game/platform/host/sdl/sdl_sound_volume.h"
+#include "game/platform/host/sdl/sdl_wave_file.h"
 
 #include <SDL_mixer.h>
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kDeviceRate = 22050;  // the rate of most effects
 constexpr int kDeviceChunkSamples = 512;
-constexpr int kWaveHeaderBytes = 44;  // canonical RIFF header, skipped unread
 constexpr int kBufferCount = 64;      // mixer channels, one per buffer
 
 struct SoundBuffer {
@@ -33,18 +33,6 @@ int deviceChannels = 0;
 
 bool usable(int buffer) {
     return audioOpen && buffer >= 0 && buffer < buffersUsed && buffers[buffer].chunk;
-}
-
-// Reads up to byteCount samples after the header; the number read, 0 when the
-// file is missing or holds no samples.
-int readSamples(const char* path, Uint8* samples, int byteCount) {
-    std::FILE* file = std::fopen(path, "rb");
-    if (!file) return 0;
-    size_t count = 0;
-    if (std::fseek(file, kWaveHeaderBytes, SEEK_SET) == 0)
-        count = std::fread(samples, 1, size_t(byteCount), file);
-    std::fclose(file);
-    return int(count);
 }
 
 bool openDevice() {
@@ -102,7 +90,7 @@ int hostLoadSound(const char* path, int byteCount, int samplesPerSecond) {
     int multiple = needed ? convert.len_mult : 1;
     Uint8* samples = static_cast<Uint8*>(SDL_malloc(size_t(byteCount) * size_t(multiple)));
     if (!samples) return -1;
-    int length = readSamples(path, samples, byteCount);
+    int length = readWaveSamples(path, samples, byteCount);
     if (length > 0 && needed) {
         convert.buf = samples;
         convert.len = length;
