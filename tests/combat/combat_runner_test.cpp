@@ -202,7 +202,8 @@ TEST_F(GunsGame, MachineGunCasingsAlternateAndFallOutOfSight) {
     int gone = 0;
     double lastY = 0;
     for (int p = 6; p <= 40 && !gone; ++p) {
-        const Json& casing = game.dump(p).object(216);
+        const Dump d = game.dump(p);
+        const Json& casing = d.object(216);
         if (casing["visible"].num() == 0) gone = p;
         else lastY = casing["basePosition"][1].num();
     }
