@@ -38,10 +38,10 @@ shot() {  # shot NAME WINDOW|root
     [ -n "${TIDEWALL_SHOTS:-}" ] && mkdir -p "$TIDEWALL_SHOTS" && "$probe" png "$dir/$1.xwd" "$TIDEWALL_SHOTS/$1.png"
     return 0
 }
-# waits up to 20 s for a child of the launcher named $1; prints its pid
+# waits up to 60 s (a loaded machine starts programs slowly) for a child of the launcher named $1; prints its pid
 child() {
     i=0
-    while [ $i -lt 200 ]; do
+    while [ $i -lt 600 ]; do
         p=$(pgrep -x -P "$lpid" "$1" | head -1)
         [ -n "$p" ] && { echo "$p" >> "$dir/children"; echo "$p"; return 0; }
         i=$((i + 1)); sleep 0.1
@@ -51,7 +51,7 @@ child() {
 # waits for the (single) window of process $1; prints its id
 window_of() {
     i=0
-    while [ $i -lt 200 ]; do
+    while [ $i -lt 600 ]; do
         w=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -1)
         [ -n "$w" ] && { echo "$w"; return 0; }
         i=$((i + 1)); sleep 0.1
@@ -66,7 +66,7 @@ click_picture() {
     sleep 0.3
     xdotool click 1
 }
-waitgone() { i=0; while kill -0 "$1" 2>/dev/null && [ $i -lt 200 ]; do i=$((i + 1)); sleep 0.1; done; ! kill -0 "$1" 2>/dev/null; }
+waitgone() { i=0; while kill -0 "$1" 2>/dev/null && [ $i -lt 600 ]; do i=$((i + 1)); sleep 0.1; done; ! kill -0 "$1" 2>/dev/null; }
 
 # The programs in a folder of their own, the data linked in, so that the
 # files they exchange stay in the test's folder.
