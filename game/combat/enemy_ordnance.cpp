@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kFirstMissile = 163, kLastMissile = 174;
 constexpr int kFirstBomb = 175, kLastBomb = 190;
+// One loop flies both: the bombs follow the missiles.
+static_assert(kFirstBomb == kLastMissile + 1);
 
 void flyMissile(int n) {
     SceneObject& missile = world.objects[n];
