@@ -1,7 +1,8 @@
 // The menu program: started by the launcher ("intro" the first time), it
 // shows the title sequence or the result of the game just played, lets the
 // player choose, writes the game's settings file and tells the launcher by
-// its exit code: 0 quit, 1 the 16-bit build, 16 the 15-bit build.
+// its exit code: 0 quit, 1 the 16-bit build, 16 the 15-bit build, 32 more
+// to record the game, 64 more to watch the newest replay instead.
 #include <SDL.h>
 
 #include <cstdio>
@@ -16,6 +17,8 @@
 #include "frontend/menu_sound.h"
 #include "frontend/menu_text.h"
 #include "frontend/score_table.h"
+#include "game/platform/host/common/replay_file.h"
+#include "game/platform/host/common/replay_folder.h"
 #include "game/platform/host/sdl/sdl_desktop.h"
 
 namespace {
@@ -142,7 +145,8 @@ int nameWidth(const char* name) {
 
 // Reads what the last game left: its results (refused with a line on the
 // error output when out of range), the score it started with, and its own
-// reason when it could not start or finish.
+// reason when it could not start or finish. Back from watching a replay, the
+// reason is the replay's, left after the menu wrote its options on leaving.
 struct LastGame {
     GameResult result;
     bool haveResult = false;
@@ -150,10 +154,14 @@ struct LastGame {
     char problem[320] = {};
 };
 
-LastGame readLastGame() {
+LastGame readLastGame(bool backFromReplay) {
     LastGame last;
     char refusal[320];
     last.haveResult = readGameResult(kResultsPath, &last.result, refusal, sizeof refusal);
+    if (backFromReplay) {
+        readGameError(kGameErrorPath, kMenuOptionsPath, last.problem, sizeof last.problem);
+        return last;
+    }
     if (refusal[0]) {
         std::fprintf(stderr, "frontend: %s; the results are not used\n", refusal);
         std::snprintf(last.problem, sizeof last.problem, "%s", refusal);
@@ -162,6 +170,24 @@ LastGame readLastGame() {
     if (readGameSettings(kSettingsPath, &started) && started.score > 0) last.startScore = started.score;
     if (!refusal[0]) readGameError(kGameErrorPath, kSettingsPath, last.problem, sizeof last.problem);
     return last;
+}
+
+// Without a home folder the games keep their replays beside their data.
+constexpr const char* kOwnReplayFolder = "tidewall/replays";
+
+// Offers the newest replay, to be played by the build that recorded it (a
+// replay whose header cannot be read goes to the chosen build, which says
+// what is wrong with it).
+void findReplay(MenuModel* menu) {
+    char folder[4096];
+    replayFolder(kOwnReplayFolder, false, folder, sizeof folder);
+    char path[4200];
+    const bool ready = newestReplay(folder, path, sizeof path);
+    int colourBits = menu->options.colourBits;
+    ReplayHeader header;
+    char error[512];
+    if (ready && replayReadHeader(path, &header, error, sizeof error)) colourBits = header.rgb555 ? 15 : 16;
+    offerReplay(menu, ready, colourBits);
 }
 
 }  // namespace
@@ -191,11 +217,12 @@ int main(int argc, char** argv) {
     readMenuOptions(kMenuOptionsPath, &options);
     ScoreTable scores;
     readScoreTable(kScoreTablePath, &scores);
-    const LastGame last = readLastGame();
+    const bool backFromReplay = !intro && options.watching;
+    const LastGame last = readLastGame(backFromReplay);
     // The result of the game just played is shown once.
     const long long resultStamp = fileStamp(kResultsPath);
     const bool fresh = last.haveResult && resultIsFresh(kSettingsPath, kResultsPath);
-    const bool justPlayed = !intro && fresh && resultStamp != options.shownResult;
+    const bool justPlayed = !intro && !backFromReplay && fresh && resultStamp != options.shownResult;
 
     MenuModel menu;
     startMenu(&menu, intro, options, scores, last.haveResult ? &last.result : nullptr,
@@ -205,6 +232,7 @@ int main(int argc, char** argv) {
     // and no sign of a game that failed either.
     const bool seenBefore = fresh && resultStamp == options.shownResult;
     if (!intro && seenBefore) menu.gameLeftNoResult = false;
+    findReplay(&menu);
 
     menu.noSound = !menuSoundInit();
     drawBackdrop(backdrop);
@@ -233,7 +261,7 @@ int main(int argc, char** argv) {
     }
 
     // Let the last sound be heard before the window goes.
-    SDL_Delay(menu.outcome == MenuOutcome::StartGame ? 150 : 0);
+    SDL_Delay(menu.outcome == MenuOutcome::StartGame || menu.outcome == MenuOutcome::WatchReplay ? 150 : 0);
     menuSoundShutdown();
     menuTextShutdown();
     closeWindow();

@@ -168,7 +168,7 @@ void drawMenu(const MenuModel& m, const uint16_t* backdrop, uint16_t* s) {
         return;
     case MenuScreen::Main:
         drawTitle(s, 60);
-        if (m.gameLeftNoResult) drawNotice(s, m.notice);
+        if (m.gameLeftNoResult || m.replayFailed) drawNotice(s, m.notice);
         drawItems(m, s);
         drawHint(s, "Up/Down choose   Enter select   Esc quit   F11 full screen");
         return;
@@ -176,8 +176,8 @@ void drawMenu(const MenuModel& m, const uint16_t* backdrop, uint16_t* s) {
         drawTitle(s, 60);
         drawItems(m, s);
         if (m.noSound) {
-            fillRect(s, 140, 398, 360, 24, 0, 0, 0, 128);
-            centred(s, TextSize::Small, 402, kOrange, "Sound: off - no sound device found");
+            fillRect(s, 140, 424, 360, 24, 0, 0, 0, 128);
+            centred(s, TextSize::Small, 428, kOrange, "Sound: off - no sound device found");
         }
         drawHint(s, "Up/Down choose   Left/Right or Enter change   Esc back");
         return;

@@ -162,6 +162,8 @@ void readMenuOptions(const char* path, MenuOptions* options) {
         if (key == "viewSize") pick(&options->viewSize, 0, 2);
         else if (key == "useJoystick") pick(&options->useJoystick, 0, 1);
         else if (key == "invertPitch") pick(&options->invertPitch, 0, 1);
+        else if (key == "recordGames") pick(&options->recordGames, 0, 1);
+        else if (key == "watching") pick(&options->watching, 0, 1);
         else if (key == "colourBits") {
             if (n != 15 && n != 16) warn(path, number, "colourBits must be 15 or 16, found", value);
             else options->colourBits = int(n);
@@ -172,9 +174,11 @@ void readMenuOptions(const char* path, MenuOptions* options) {
 }
 
 bool writeMenuOptions(const char* path, const MenuOptions& o) {
-    char text[192 + kNameBytes];
+    char text[256 + kNameBytes];
     std::snprintf(text, sizeof text,
-                  "viewSize %d\nuseJoystick %d\ninvertPitch %d\ncolourBits %d\nname %s\nshownResult %lld\n",
-                  o.viewSize, o.useJoystick, o.invertPitch, o.colourBits, o.name, o.shownResult);
+                  "viewSize %d\nuseJoystick %d\ninvertPitch %d\ncolourBits %d\nrecordGames %d\nname %s\n"
+                  "shownResult %lld\nwatching %d\n",
+                  o.viewSize, o.useJoystick, o.invertPitch, o.colourBits, o.recordGames, o.name, o.shownResult,
+                  o.watching);
     return replaceFile(path, text);
 }

@@ -36,8 +36,10 @@ struct MenuOptions {
     int useJoystick = 0;   // 0: mouse, 1: joystick
     int invertPitch = 0;   // 1: pulling back aims up
     int colourBits = 16;   // 16: RGB565 build, 15: RGB555 build
+    int recordGames = 0;   // 1: every game records a replay into the user's data folder
     char name[kNameBytes + 1] = "Gunner";  // last name entered in the score table
     long long shownResult = 0;  // stamp of the last results file shown (see fileStamp)
+    int watching = 0;      // 1: the menu left to watch a replay (and comes back from it)
 };
 
 // Reads the four lines of a results file. False when the file is missing,

@@ -67,6 +67,7 @@ void stepOption(MenuModel* m, MenuItemId id, int step) {
     case MenuItemId::Aim: o.useJoystick ^= 1; break;
     case MenuItemId::Pitch: o.invertPitch ^= 1; break;
     case MenuItemId::Colour: o.colourBits = o.colourBits == 16 ? 15 : 16; break;
+    case MenuItemId::Record: o.recordGames ^= 1; break;
     default: return;
     }
     m->sound = MenuSound::Move;
@@ -111,6 +112,11 @@ void activate(MenuModel* m, const MenuItem& item, int step) {
         m->highlightedRow = -1;
         enter(m, MenuScreen::Scores, 0);
         break;
+    case MenuItemId::WatchReplay:
+        m->outcome = MenuOutcome::WatchReplay;
+        m->options.watching = 1;
+        m->sound = MenuSound::Select;
+        break;
     case MenuItemId::Quit:
         m->outcome = MenuOutcome::Quit;
         m->sound = MenuSound::Back;
@@ -118,7 +124,8 @@ void activate(MenuModel* m, const MenuItem& item, int step) {
     case MenuItemId::ViewSize:
     case MenuItemId::Aim:
     case MenuItemId::Pitch:
-    case MenuItemId::Colour: stepOption(m, item.id, step); break;
+    case MenuItemId::Colour:
+    case MenuItemId::Record: stepOption(m, item.id, step); break;
     case MenuItemId::Back:
         m->sound = MenuSound::Back;
         goToMain(m, m->screen == MenuScreen::Options ? MenuItemId::Options : MenuItemId::Scores);
@@ -169,7 +176,17 @@ void startMenu(MenuModel* m, bool intro, const MenuOptions& options, const Score
     }
     std::strcpy(m->name, options.name);
 
-    if (intro) {
+    if (options.watching && !intro) {
+        // Back from watching a replay: the last game's result was dealt with
+        // before; only a replay that could not be played has news.
+        m->options.watching = 0;
+        if (problem && problem[0]) {
+            m->replayFailed = true;
+            std::snprintf(m->notice, sizeof m->notice, "The replay stopped: %s", problem);
+        }
+        goToMain(m, MenuItemId::WatchReplay);
+    } else if (intro) {
+        m->options.watching = 0;
         enter(m, MenuScreen::Intro, 0);
     } else if (justPlayed) {
         m->result = *justPlayed;
@@ -205,8 +222,12 @@ int menuItems(const MenuModel& m, MenuItem items[kMaxMenuItems]) {
             setItem(&items[1], MenuItemId::Continue, y += kItemGap, false, "Continue");
         setItem(&items[2], MenuItemId::Options, y += kItemGap, true, "Options");
         setItem(&items[3], MenuItemId::Scores, y += kItemGap, true, "Best scores");
-        setItem(&items[4], MenuItemId::Quit, y += kItemGap, true, "Quit");
-        return 5;
+        if (m.replayReady)
+            setItem(&items[4], MenuItemId::WatchReplay, y += kItemGap, true, "Watch replay");
+        else
+            setItem(&items[4], MenuItemId::WatchReplay, y += kItemGap, false, "No replay recorded yet");
+        setItem(&items[5], MenuItemId::Quit, y += kItemGap, true, "Quit");
+        return 6;
     }
     case MenuScreen::Options: {
         const MenuOptions& o = m.options;
@@ -218,8 +239,10 @@ int menuItems(const MenuModel& m, MenuItem items[kMaxMenuItems]) {
                 o.invertPitch ? "inverted" : "normal");
         setItem(&items[3], MenuItemId::Colour, y += kItemGap, true, "Colour: %s",
                 o.colourBits == 15 ? "15-bit (RGB555)" : "16-bit (RGB565)");
-        setItem(&items[4], MenuItemId::Back, y += kItemGap, true, "Back");
-        return 5;
+        setItem(&items[4], MenuItemId::Record, y += kItemGap, true, "Record replays: %s",
+                o.recordGames ? "on" : "off");
+        setItem(&items[5], MenuItemId::Back, y += kItemGap, true, "Back");
+        return 6;
     }
     case MenuScreen::Scores:
         setItem(&items[0], MenuItemId::Back, 414, true, "Back");
@@ -321,6 +344,21 @@ void menuTick(MenuModel* m) {
 }
 
 int menuExitCode(const MenuModel& m) {
-    if (m.outcome != MenuOutcome::StartGame) return kMenuExitQuit;
-    return m.options.colourBits == 15 ? kMenuExitGame15 : kMenuExitGame16;
+    switch (m.outcome) {
+    case MenuOutcome::StartGame:
+        return (m.options.colourBits == 15 ? kMenuExitGame15 : kMenuExitGame16) +
+               (m.options.recordGames ? kMenuExitRecord : 0);
+    case MenuOutcome::WatchReplay:
+        return (m.replayColourBits == 15 ? kMenuExitGame15 : kMenuExitGame16) + kMenuExitWatch;
+    default:
+        return kMenuExitQuit;
+    }
+}
+
+void offerReplay(MenuModel* m, bool ready, int colourBits) {
+    m->replayReady = ready;
+    m->replayColourBits = colourBits == 15 ? 15 : 16;
+    MenuItem items[kMaxMenuItems];
+    const int count = menuItems(*m, items);
+    if (m->selected < count && !items[m->selected].enabled) m->selected = indexOf(*m, MenuItemId::NewGame);
 }

@@ -12,6 +12,10 @@ constexpr int kIntroTitleTick = 24;                   // the title lands, with a
 constexpr int kMenuExitQuit = 0;
 constexpr int kMenuExitGame16 = 1;   // the RGB565 build
 constexpr int kMenuExitGame15 = 16;  // the RGB555 build
+// Added to the build's code: the game records a replay (--record), or the
+// build plays the newest replay for watching (--replay).
+constexpr int kMenuExitRecord = 32;
+constexpr int kMenuExitWatch = 64;
 // No display was found. Started by hand, the menu says so and fails; the
 // launcher checks for a display itself before it starts the menu.
 constexpr int kMenuExitNoDisplay = 3;
@@ -19,8 +23,10 @@ constexpr int kMenuExitNoDisplay = 3;
 enum class MenuScreen { Intro, Result, Main, Options, Scores };
 enum class MenuKey { Up, Down, Left, Right, Enter, Escape, Backspace, Other };
 enum class MenuSound { None, Move, Select, Back, Bang, Fanfare };
-enum class MenuOutcome { Running, Quit, StartGame };
-enum class MenuItemId { NewGame, Continue, Options, Scores, Quit, ViewSize, Aim, Pitch, Colour, Back, Ok };
+enum class MenuOutcome { Running, Quit, StartGame, WatchReplay };
+enum class MenuItemId {
+    NewGame, Continue, Options, Scores, WatchReplay, Quit, ViewSize, Aim, Pitch, Colour, Record, Back, Ok
+};
 
 constexpr int kMaxMenuItems = 8;
 
@@ -45,6 +51,9 @@ struct MenuModel {
     int continueScore = 0;  // the score that level began with, tens of points
 
     bool gameLeftNoResult = false;  // the last game ended without writing its results
+    bool replayFailed = false;      // back from a replay that could not be played to its end
+    bool replayReady = false;       // a recorded replay can be watched
+    int replayColourBits = 16;      // the build that recorded it
     char notice[400] = {};   // what the main screen's banner says about the last game
     GameResult result;       // the game just played (Result screen)
     int resultStartScore = 0;  // the score that game started with (above 0 when continued)
@@ -58,7 +67,10 @@ struct MenuModel {
     GameSettings settings;  // what to write for the game, when outcome is StartGame
 };
 
-// Sets the menu up. With `intro` the title sequence plays first; otherwise a
+// Sets the menu up. With `intro` the title sequence plays first. Back from
+// watching a replay (the options say so) the main screen shows, with
+// `problem` (the game's reason) when the replay could not be played to its
+// end. Otherwise a
 // fresh `justPlayed` result (null when there is none) is shown first, and
 // without one the main screen says that the game left no result, with
 // `problem` (the game's own reason, or why its results were refused) when
@@ -68,6 +80,10 @@ struct MenuModel {
 void startMenu(MenuModel* menu, bool intro, const MenuOptions& options, const ScoreTable& scores,
                const GameResult* lastResult, const GameResult* justPlayed, int startScore = 0,
                const char* problem = nullptr);
+
+// Offers the newest recorded replay (`ready`), recorded by the build with
+// `colourBits`; without one the watch item is off and says so.
+void offerReplay(MenuModel* menu, bool ready, int colourBits);
 
 // The points the game just played added to the score it started with: what
 // it enters into the score table.
@@ -88,7 +104,8 @@ void menuClick(MenuModel* menu, int x, int y, bool secondary);
 void menuTick(MenuModel* menu);
 
 // The exit code for the launcher: 0 to quit, 16 for the 15-bit build, 1 for
-// the 16-bit build.
+// the 16-bit build; kMenuExitRecord added when games are recorded, and
+// kMenuExitWatch added to the build that recorded the replay to watch it.
 int menuExitCode(const MenuModel& menu);
 
 // Points as the player sees them: ten times the stored score.

@@ -23,6 +23,22 @@ void startMenu(Launcher* l, const char* argument) {
     start(l, l->programs.menu, argument, nullptr, kLauncherMenuRunning, kMsgCantExecuteMenu);
 }
 
+// The menu's exit code: 16 is the 15-bit build, 1 the 16-bit build, either
+// with one of the record and watch flags added; any other value starts the
+// 16-bit build as it is.
+void startGame(Launcher* l, int code) {
+    const int flags = code & (kMenuExitRecordFlag | kMenuExitWatchFlag);
+    const int build = code - flags;
+    const bool known = (build == 1 || build == kMenuExitRgb555) && flags != (kMenuExitRecordFlag | kMenuExitWatchFlag);
+    const bool rgb555 = known && build == kMenuExitRgb555;
+    const char* argument = !known                       ? nullptr
+                           : flags == kMenuExitRecordFlag ? l->programs.recordArgument
+                           : flags == kMenuExitWatchFlag  ? l->programs.watchArgument
+                                                          : nullptr;
+    start(l, rgb555 ? l->programs.game15 : l->programs.game16, argument, l->programs.gameDir,
+          kLauncherGameRunning, kMsgCantExecuteGame);
+}
+
 }  // namespace
 
 void runLauncherStep(Launcher* l) {
@@ -41,8 +57,7 @@ void runLauncherStep(Launcher* l) {
                 l->state = kLauncherMenuQuit;
                 return;
             }
-            start(l, code == kMenuExitRgb555 ? l->programs.game15 : l->programs.game16, nullptr,
-                  l->programs.gameDir, kLauncherGameRunning, kMsgCantExecuteGame);
+            startGame(l, code);
             return;
         case ChildStatus::Signalled:
             // A menu killed by a signal left no exit code, so no choice of

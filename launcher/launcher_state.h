@@ -1,5 +1,6 @@
 // The launcher's state machine: the menu, then the game build the menu's exit
-// code chose, then the menu again, until the menu exits with 0.
+// code chose (recording, or playing a replay, when its flags say so), then
+// the menu again, until the menu exits with 0.
 #pragma once
 
 #include "launcher/child_process.h"
@@ -13,6 +14,10 @@ constexpr int kLauncherMenuQuit = 4;    // stopped: the menu exited with 0
 
 // The menu's exit code that picks the 15-bit (RGB555) game build.
 constexpr int kMenuExitRgb555 = 16;
+// Added to the build's code by the menu: the game records a replay, or it
+// plays the newest replay for watching.
+constexpr int kMenuExitRecordFlag = 32;
+constexpr int kMenuExitWatchFlag = 64;
 
 constexpr const char* kMsgCantExecuteMenu = "Can't execute menu";
 constexpr const char* kMsgCantGetMenuStatus = "Can't get menu status";
@@ -27,6 +32,8 @@ struct LauncherPrograms {
     const char* game15 = "tidewall/tidewall15";
     const char* game16 = "tidewall/tidewall16";
     const char* gameDir = "tidewall";         // working directory of a game
+    const char* recordArgument = "--record";  // a game that records a replay
+    const char* watchArgument = "--replay";   // a game that plays the newest replay
 };
 
 // What the state machine asks of the program around it.

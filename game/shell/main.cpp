@@ -7,6 +7,14 @@
 //   tidewall16 --record         play and record a replay into the user's
 //                               data folder (tidewall/replays/DATE-TIME-level-N.twr)
 //   tidewall16 --record FILE    play and record the replay into FILE
+//   tidewall16 --replay         watch the newest replay in that folder
+//   tidewall16 --replay FILE    watch the replay in FILE
+//
+// A watched replay plays the recorded game bit for bit at the pace it was
+// recorded; Esc or closing the window ends it. It reads and writes settings
+// and results files of its own, so the player's game can still be continued
+// afterwards. A replay that cannot be played (another build, other data, a
+// damaged file) or that leaves its recording is reported like any failure.
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -16,6 +24,7 @@
 #include <string>
 
 #include "game/pixel/pixel_format.h"
+#include "game/platform/host/common/replay_folder.h"
 #include "game/platform/host/host.h"
 #include "game/shell/error_file.h"
 #include "game/shell/game_loop.h"
@@ -24,19 +33,19 @@
 
 namespace {
 
-// $XDG_DATA_HOME/tidewall/replays (or ~/.local/share/...), made if missing;
-// the name says when the game started and at which level.
+// The settings and results files of a watched replay.
+constexpr const char* kWatchSettingsFile = "TidewallWatchIn";
+constexpr const char* kWatchResultsFile = "TidewallWatchOut";
+
+// Without a home folder the replays lie in the "replays" folder beside the
+// game's data.
+constexpr const char* kOwnReplayFolder = "replays";
+
+// A new replay in the replays folder (made if missing); the name says when
+// the game started and at which level.
 std::string defaultReplayPath() {
     char folder[4096];
-    const char* data = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    if (data && *data) std::snprintf(folder, sizeof folder, "%s", data);
-    else if (home && *home) std::snprintf(folder, sizeof folder, "%s/.local/share", home);
-    else std::snprintf(folder, sizeof folder, ".");
-    for (const char* part : {"/tidewall", "/replays"}) {
-        std::strncat(folder, part, sizeof folder - std::strlen(folder) - 1);
-        mkdir(folder, 0755);
-    }
+    replayFolder(kOwnReplayFolder, true, folder, sizeof folder);
     int level = 1;
     if (std::FILE* settings = std::fopen(kSettingsFile, "r")) {
         if (std::fscanf(settings, "%d", &level) != 1) level = 1;
@@ -52,46 +61,90 @@ std::string defaultReplayPath() {
     return path;
 }
 
+// The newest replay in the replays folder; empty when there is none.
+std::string newestReplayPath() {
+    char folder[4096];
+    replayFolder(kOwnReplayFolder, false, folder, sizeof folder);
+    char path[4200];
+    return newestReplay(folder, path, sizeof path) ? path : "";
+}
+
 int fail(const char* message) {
     std::fprintf(stderr, "tidewall: %s\n", message);
     leaveErrorFile(message);
     return 1;
 }
 
+void removeWatchFiles() {
+    std::remove(kWatchSettingsFile);
+    std::remove(kWatchResultsFile);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     setErrorFile(kErrorFile);
-    std::string record;
+    std::string record, watch;
+    bool watching = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--record") == 0) {
-            record = i + 1 < argc && argv[i + 1][0] != '-' ? argv[++i] : defaultReplayPath();
+        const bool valueFollows = i + 1 < argc && argv[i + 1][0] != '-';
+        if (std::strcmp(argv[i], "--record") == 0 && !watching) {
+            record = valueFollows ? argv[++i] : defaultReplayPath();
+        } else if (std::strcmp(argv[i], "--replay") == 0 && record.empty()) {
+            watching = true;
+            watch = valueFollows ? argv[++i] : newestReplayPath();
+            if (watch.empty()) return fail("no replay recorded yet");
         } else {
-            std::fprintf(stderr, "tidewall: bad option \"%s\"\nusage: %s [--record [FILE]]\n", argv[i], argv[0]);
+            std::fprintf(stderr, "tidewall: bad option \"%s\"\nusage: %s [--record [FILE] | --replay [FILE]]\n",
+                         argv[i], argv[0]);
             return 2;
         }
     }
     HostConfig config;
-    config.title = "Tidewall";
+    config.title = watching ? "Tidewall - replay" : "Tidewall";
     config.rgb555 = kRgb555;
     char error[512] = {};
     if (!record.empty() && !startReplayRecording(record.c_str(), error, sizeof error)) {
         std::fprintf(stderr, "tidewall: %s\n", error);
         return 1;
     }
-    if (!hostInit(config, error, sizeof error)) return fail(error);
+    if (watching) {
+        useSettingsFiles(kWatchSettingsFile, kWatchResultsFile);
+        if (!startReplayPlayback(watch.c_str(), error, sizeof error)) return fail(error);
+    }
+    if (!hostInit(config, error, sizeof error)) {
+        if (watching) removeWatchFiles();
+        return fail(error);
+    }
     if (LoadError e = initGame(); !e.ok()) {
         hostShutdown();
+        if (watching) removeWatchFiles();
         return fail(e.message);
     }
-    finishReplayStartUp(error, sizeof error);
+    if (!finishReplayStartUp(error, sizeof error)) {
+        hostShutdown();
+        removeWatchFiles();
+        return fail(error);
+    }
     int passes = 0;
     while (gameRunning()) {
         runFrame();
         // The pause shows in the title, where it costs the picture nothing.
-        hostSetTitle(gamePaused() ? "Tidewall - paused" : "Tidewall");
+        if (watching) hostSetTitle(gamePaused() ? "Tidewall - replay - paused" : "Tidewall - replay");
+        else hostSetTitle(gamePaused() ? "Tidewall - paused" : "Tidewall");
         hostEndPass();
-        endReplayPass(++passes);
+        if (!endReplayPass(++passes) && watching) break;
+    }
+    if (watching) {
+        // A replay that left its recording (or broke off) showed something
+        // other than the recorded game: say where.
+        char problem[512];
+        replayEndReason(watch.c_str(), problem, sizeof problem);
+        stopReplay();
+        shutDownGame();
+        hostShutdown();
+        removeWatchFiles();
+        return problem[0] ? fail(problem) : 0;
     }
     stopReplay();
     LoadError saved = shutDownGame();

@@ -57,11 +57,11 @@ bool startReplayPlayback(const char* path, char* error, int errorSize) {
         replayStop();
         return false;
     }
-    std::FILE* settings = std::fopen(kSettingsFile, "wb");
+    std::FILE* settings = std::fopen(settingsFile(), "wb");
     if (!settings || std::fwrite(recordedHeader.settings, 1, recordedHeader.settingsLength, settings) !=
                          recordedHeader.settingsLength) {
         if (settings) std::fclose(settings);
-        std::snprintf(error, size_t(errorSize), "%s: cannot write the recorded settings to \"%s\"", path, kSettingsFile);
+        std::snprintf(error, size_t(errorSize), "%s: cannot write the recorded settings to \"%s\"", path, settingsFile());
         replayStop();
         return false;
     }
@@ -78,7 +78,7 @@ bool finishReplayStartUp(char* error, int errorSize) {
         std::snprintf(header.program, sizeof header.program, "%s", kProgramStamp);
         header.rgb555 = kRgb555 ? 1 : 0;
         header.dataStamp = dataStamp();
-        if (std::FILE* settings = std::fopen(kSettingsFile, "rb")) {
+        if (std::FILE* settings = std::fopen(settingsFile(), "rb")) {
             header.settingsLength = uint32_t(std::fread(header.settings, 1, sizeof header.settings, settings));
             std::fclose(settings);
         }
@@ -103,15 +103,22 @@ bool endReplayPass(int pass) {
     return replayEndPass(pass, hashes, count);
 }
 
-void reportReplayEnd(std::FILE* out, const char* path) {
-    if (replayProblem()[0] == 0) return;
+void replayEndReason(const char* path, char* text, int size) {
+    text[0] = 0;
+    if (replayProblem()[0] == 0 || replayStoppedByViewer()) return;
     if (replayMismatchField() >= 0) {
         char field[64];
         stateFieldName(replayMismatchField(), field, sizeof field);
-        std::fprintf(out, "%s: %s; the first field that differs is %s\n", path, replayProblem(), field);
+        std::snprintf(text, size_t(size), "%s: %s; the first field that differs is %s", path, replayProblem(), field);
     } else {
-        std::fprintf(out, "%s: %s\n", path, replayProblem());
+        std::snprintf(text, size_t(size), "%s: %s", path, replayProblem());
     }
+}
+
+void reportReplayEnd(std::FILE* out, const char* path) {
+    char text[512];
+    replayEndReason(path, text, sizeof text);
+    if (text[0]) std::fprintf(out, "%s\n", text);
 }
 
 bool replayDiverged() { return replayProblem()[0] != 0 && !replayRanOut(); }

@@ -18,6 +18,9 @@ bool endReplayPass(int pass);
 // Playback: why it ended early (the first differing pass and field, or the
 // end of the recording), written as one line; nothing while it runs true.
 void reportReplayEnd(std::FILE* out, const char* path);
+// The same line into `text`; empty when playback went to the end of the
+// recording or the viewer stopped it.
+void replayEndReason(const char* path, char* text, int size);
 // True when playback ended because the game left the recording (not just
 // because the recording was over).
 bool replayDiverged();

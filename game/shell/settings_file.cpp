@@ -13,6 +13,9 @@
 
 namespace {
 
+const char* settingsPath = kSettingsFile;
+const char* resultsPath = kResultsFile;
+
 // The most a settings file may ask for. Levels and scores only grow one
 // level and a few points at a time from there, so the counters never
 // overflow; points (ten times the score) fit 32 bits, as the menu needs.
@@ -26,7 +29,7 @@ constexpr size_t kSettingsBytes = 4096;
 // reading stops at the first word that does not start with a number. A
 // number too large for 64 bits counts as absent. Returns how many were read.
 int readNumbers(long long (&values)[5], bool (&given)[5]) {
-    std::FILE* file = std::fopen(kSettingsFile, "r");
+    std::FILE* file = std::fopen(settingsPath, "r");
     if (!file) return 0;
     static char text[kSettingsBytes + 1];
     const size_t length = std::fread(text, 1, kSettingsBytes, file);
@@ -48,6 +51,14 @@ int readNumbers(long long (&values)[5], bool (&given)[5]) {
 }
 
 }  // namespace
+
+void useSettingsFiles(const char* settings, const char* results) {
+    settingsPath = settings;
+    resultsPath = results;
+}
+
+const char* settingsFile() { return settingsPath; }
+const char* resultsFile() { return resultsPath; }
 
 void readSettings() {
     // Defaults stand for every value the file does not give, and for a value
@@ -72,10 +83,10 @@ void readSettings() {
 
 LoadError writeResults() {
     char temporary[64];
-    std::snprintf(temporary, sizeof temporary, "%s.tmp", kResultsFile);
+    std::snprintf(temporary, sizeof temporary, "%s.tmp", resultsPath);
     std::FILE* file = std::fopen(temporary, "wb");
     if (!file) {
-        return loadError("%s: cannot write the results into the folder %s (%s)", kResultsFile, dataFolder(),
+        return loadError("%s: cannot write the results into the folder %s (%s)", resultsPath, dataFolder(),
                          std::strerror(errno));
     }
     std::fprintf(file, "%d\r\n%d\r\n%d\r\n%d\r\n", world.gameState, world.levelNumber,
@@ -88,13 +99,13 @@ LoadError writeResults() {
     }
     if (!written) {
         std::remove(temporary);
-        return loadError("%s: cannot write the results into the folder %s (%s)", kResultsFile, dataFolder(),
+        return loadError("%s: cannot write the results into the folder %s (%s)", resultsPath, dataFolder(),
                          std::strerror(reason));
     }
-    if (std::rename(temporary, kResultsFile) != 0) {
+    if (std::rename(temporary, resultsPath) != 0) {
         const int renameError = errno;
         std::remove(temporary);
-        return loadError("%s: cannot put the results in place in the folder %s (%s)", kResultsFile, dataFolder(),
+        return loadError("%s: cannot put the results in place in the folder %s (%s)", resultsPath, dataFolder(),
                          std::strerror(renameError));
     }
     return {};

@@ -7,6 +7,13 @@
 constexpr const char* kSettingsFile = "TidewallIn";
 constexpr const char* kResultsFile = "TidewallOut";
 
+// The two files this run uses: kSettingsFile and kResultsFile unless a
+// watched replay asks for files of its own, so that watching leaves the
+// player's settings and results as they were.
+void useSettingsFiles(const char* settings, const char* results);
+const char* settingsFile();
+const char* resultsFile();
+
 // Reads level, score, view size, joystick choice and pitch inversion, applies
 // their limits and installs the view size. Missing or bad values take the
 // defaults (level 1, score 0, view size 0, mouse, no inversion): a level

@@ -16,6 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (options.useJoystick < 0 || options.useJoystick > 1) std::abort();
     if (options.invertPitch < 0 || options.invertPitch > 1) std::abort();
     if (options.colourBits != 15 && options.colourBits != 16) std::abort();
+    if (options.recordGames < 0 || options.recordGames > 1) std::abort();
+    if (options.watching < 0 || options.watching > 1) std::abort();
     if (std::memchr(options.name, 0, sizeof options.name) == nullptr) std::abort();
     char cleaned[kNameBytes + 1];
     cleanName(options.name, cleaned);
@@ -26,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     readMenuOptions("TidewallMenu.again", &again);
     if (again.viewSize != options.viewSize || again.useJoystick != options.useJoystick ||
         again.invertPitch != options.invertPitch || again.colourBits != options.colourBits ||
-        again.shownResult != options.shownResult || std::strcmp(again.name, options.name) != 0)
+        again.shownResult != options.shownResult || again.recordGames != options.recordGames ||
+        again.watching != options.watching || std::strcmp(again.name, options.name) != 0)
         std::abort();
     return 0;
 }

@@ -72,6 +72,23 @@ TEST_F(LauncherTest, MenuExitCodesPickTheGameBuild) {
     EXPECT_EQ(recorder.started, 9);
 }
 
+TEST_F(LauncherTest, RecordAndWatchFlagsAddTheGamesArgument) {
+    // 32 more records, 64 more plays the newest replay, in the build the
+    // rest of the code picks; both flags at once, or a flag on a code that
+    // picks no build, is no known choice and starts the 16-bit build plainly.
+    setUp({33, 48, 65, 80, 113, 35, 0});
+    runToEnd();
+    EXPECT_EQ(launcher.state, kLauncherMenuQuit);
+    const std::vector<std::string> expected = {
+        "menu intro", "tidewall16 " + gameDir + " --record", "menu", "tidewall15 " + gameDir + " --record",
+        "menu",       "tidewall16 " + gameDir + " --replay", "menu", "tidewall15 " + gameDir + " --replay",
+        "menu",       "tidewall16 " + gameDir,               "menu", "tidewall16 " + gameDir,
+        "menu",
+    };
+    EXPECT_EQ(children->log(), expected);
+    EXPECT_TRUE(recorder.messages.empty());
+}
+
 TEST_F(LauncherTest, MenuQuittingAtFirstStartEndsWithoutAGame) {
     setUp({0});
     runToEnd();

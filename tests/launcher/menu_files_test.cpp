@@ -137,6 +137,8 @@ TEST(MenuFiles, OptionsSurviveARoundTrip) {
     o.colourBits = 15;
     std::strcpy(o.name, "Anna Maria");
     o.shownResult = 1234567890123LL;
+    o.recordGames = 1;
+    o.watching = 1;
     ASSERT_TRUE(writeMenuOptions(path.c_str(), o));
     MenuOptions back;
     readMenuOptions(path.c_str(), &back);
@@ -146,12 +148,15 @@ TEST(MenuFiles, OptionsSurviveARoundTrip) {
     EXPECT_EQ(back.colourBits, 15);
     EXPECT_STREQ(back.name, "Anna Maria");
     EXPECT_EQ(back.shownResult, 1234567890123LL);
+    EXPECT_EQ(back.recordGames, 1);
+    EXPECT_EQ(back.watching, 1);
 }
 
 TEST(MenuFiles, BadOptionLinesKeepTheirDefaults) {
     TempDir dir;
     const std::string path = dir.file("TidewallMenu");
-    writeFile(path, "viewSize 7\nuseJoystick x\ninvertPitch 1\ncolourBits 24\nfrobnicate 3\nname   \n\n");
+    writeFile(path, "viewSize 7\nuseJoystick x\ninvertPitch 1\ncolourBits 24\nfrobnicate 3\nname   \n\n"
+                    "recordGames 2\nwatching -1\n");
     MenuOptions o;
     readMenuOptions(path.c_str(), &o);
     EXPECT_EQ(o.viewSize, 0);
@@ -159,6 +164,8 @@ TEST(MenuFiles, BadOptionLinesKeepTheirDefaults) {
     EXPECT_EQ(o.invertPitch, 1);  // the good line still counts
     EXPECT_EQ(o.colourBits, 16);
     EXPECT_STREQ(o.name, "Gunner");
+    EXPECT_EQ(o.recordGames, 0);
+    EXPECT_EQ(o.watching, 0);
     MenuOptions missing;
     readMenuOptions(dir.file("none").c_str(), &missing);
     EXPECT_EQ(missing.colourBits, 16);

@@ -106,6 +106,102 @@ TEST(MenuModel, ExitCodesForQuitAndBothBuilds) {
     }
 }
 
+TEST(MenuModel, RecordingOptionAddsTheRecordFlagToGamesOnly) {
+    MenuModel m;
+    startMenu(&m, false, MenuOptions{}, ScoreTable{}, nullptr, nullptr);
+    clickOn(&m, MenuItemId::Options);
+    EXPECT_STREQ(itemOf(m, MenuItemId::Record).label, "Record replays: off");
+    clickOn(&m, MenuItemId::Record);
+    EXPECT_EQ(m.options.recordGames, 1);
+    EXPECT_STREQ(itemOf(m, MenuItemId::Record).label, "Record replays: on");
+    menuKey(&m, MenuKey::Left);  // the highlight is on it: Left steps it back
+    EXPECT_EQ(m.options.recordGames, 0);
+    clickOn(&m, MenuItemId::Record, true);
+    EXPECT_EQ(m.options.recordGames, 1);
+
+    struct Case {
+        int colourBits, recordGames, replayBits;
+        bool watch;
+        int code;
+    };
+    // A replay plays in the build that recorded it, whatever the options say,
+    // and watching records nothing.
+    const Case cases[] = {{16, 1, 16, false, 33}, {15, 1, 16, false, 48}, {16, 0, 16, false, 1},
+                          {16, 1, 16, true, 65},  {16, 1, 15, true, 80},  {15, 0, 16, true, 65}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.colourBits << " " << c.recordGames << " " << c.replayBits << " "
+                                        << c.watch);
+        MenuOptions o;
+        o.colourBits = c.colourBits;
+        o.recordGames = c.recordGames;
+        MenuModel game;
+        startMenu(&game, false, o, ScoreTable{}, nullptr, nullptr);
+        offerReplay(&game, true, c.replayBits);
+        clickOn(&game, c.watch ? MenuItemId::WatchReplay : MenuItemId::NewGame);
+        EXPECT_EQ(game.outcome, c.watch ? MenuOutcome::WatchReplay : MenuOutcome::StartGame);
+        EXPECT_EQ(menuExitCode(game), c.code);
+    }
+}
+
+TEST(MenuModel, WatchReplayIsOffUntilAReplayIsOffered) {
+    MenuModel m;
+    startMenu(&m, false, MenuOptions{}, ScoreTable{}, nullptr, nullptr);
+    const MenuItem none = itemOf(m, MenuItemId::WatchReplay);
+    EXPECT_FALSE(none.enabled);
+    EXPECT_STREQ(none.label, "No replay recorded yet");
+    clickOn(&m, MenuItemId::WatchReplay);
+    EXPECT_EQ(m.outcome, MenuOutcome::Running);
+    menuKey(&m, MenuKey::Up);  // from New game up to Quit,
+    menuKey(&m, MenuKey::Up);  // then over the watch item to Best scores
+    EXPECT_EQ(selectedId(m), MenuItemId::Scores);
+
+    offerReplay(&m, true, 16);
+    EXPECT_STREQ(itemOf(m, MenuItemId::WatchReplay).label, "Watch replay");
+    menuKey(&m, MenuKey::Down);
+    EXPECT_EQ(selectedId(m), MenuItemId::WatchReplay);
+    menuKey(&m, MenuKey::Enter);
+    EXPECT_EQ(m.outcome, MenuOutcome::WatchReplay);
+    EXPECT_EQ(m.options.watching, 1);  // remembered, so that the next start knows
+    EXPECT_EQ(m.sound, MenuSound::Select);
+}
+
+TEST(MenuModel, BackFromAReplayTheMainScreenShowsItsReasonOnly) {
+    const GameResult last = resultOf(0, 3, 412, 250);
+    MenuOptions o;
+    o.watching = 1;
+    // Played to the end (or stopped by the player): no banner, no result.
+    MenuModel m;
+    startMenu(&m, false, o, ScoreTable{}, &last, &last, 0, "");
+    offerReplay(&m, true, 16);
+    EXPECT_EQ(m.screen, MenuScreen::Main);
+    EXPECT_EQ(selectedId(m), MenuItemId::WatchReplay);
+    EXPECT_FALSE(m.gameLeftNoResult);
+    EXPECT_FALSE(m.replayFailed);
+    EXPECT_EQ(m.options.watching, 0);
+    EXPECT_TRUE(itemOf(m, MenuItemId::Continue).enabled);  // the game can still be continued
+
+    MenuModel refused;
+    startMenu(&refused, false, o, ScoreTable{}, &last, nullptr, 0,
+              "replays/a.twr: the replay was recorded with other data files: not played");
+    offerReplay(&refused, true, 16);
+    EXPECT_TRUE(refused.replayFailed);
+    EXPECT_FALSE(refused.gameLeftNoResult);
+    EXPECT_STREQ(refused.notice,
+                 "The replay stopped: replays/a.twr: the replay was recorded with other data files: not played");
+
+    // The replay is gone by now: the highlight leaves the item that is off.
+    MenuModel gone;
+    startMenu(&gone, false, o, ScoreTable{}, nullptr, nullptr, 0, "");
+    offerReplay(&gone, false, 16);
+    EXPECT_EQ(selectedId(gone), MenuItemId::NewGame);
+
+    // The title sequence starts afresh.
+    MenuModel intro;
+    startMenu(&intro, true, o, ScoreTable{}, nullptr, nullptr);
+    EXPECT_EQ(intro.screen, MenuScreen::Intro);
+    EXPECT_EQ(intro.options.watching, 0);
+}
+
 TEST(MenuModel, OptionsStepBothWaysAndWrap) {
     MenuModel m;
     startMenu(&m, false, MenuOptions{}, ScoreTable{}, nullptr, nullptr);

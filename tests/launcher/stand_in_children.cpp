@@ -22,7 +22,7 @@ StandInChildren::StandInChildren(const std::vector<int>& menuCodes, int gameExit
                         "exit ${code:-0}\n");
     for (const char* name : {"tidewall15", "tidewall16"})
         writeScript(dir.file(std::string("tidewall/") + name),
-                    std::string("echo \"") + name + " $(pwd)\" >> '" + log + "'\nexit " +
+                    std::string("echo \"") + name + " $(pwd) $*\" >> '" + log + "'\nexit " +
                         std::to_string(gameExitCode) + "\n");
 }
 

@@ -22,7 +22,8 @@ struct StandInChildren {
     std::string gameDir() const { return dir.file("tidewall"); }
     // Replaces a child's script body (after "#!/bin/sh").
     void rewrite(const std::string& path, const std::string& body) const;
-    // The log: one line per start, e.g. "menu intro" or "game16 <folder>".
+    // The log: one line per start, e.g. "menu intro" or "tidewall16 <folder>
+    // --record" (a game's folder and arguments).
     std::vector<std::string> log() const;
 };
 

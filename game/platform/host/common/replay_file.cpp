@@ -21,6 +21,7 @@ struct Replay {
     bool over = false;
     bool ranOut = false;
     int mismatchField = -1;
+    bool viewerStopped = false;  // playback ends at the end of the pass
     char problem[256] = {};
     uint32_t recorded[kMaxHashes];
 };
@@ -152,6 +153,36 @@ void replayWriteHeader(const ReplayHeader& header) {
     std::fseek(replay.file, end, SEEK_SET);
 }
 
+namespace {
+
+// Reads the header at the start of `file`; false with a reason naming `path`.
+bool readHeader(std::FILE* file, const char* path, ReplayHeader* h, char* error, int errorSize) {
+    auto read = [file](void* data, size_t bytes) { return std::fread(data, 1, bytes, file) == bytes; };
+    char magic[4];
+    uint32_t format = 0;
+    uint8_t layout = 0;
+    if (!read(magic, 4) || std::memcmp(magic, kMagic, 4) != 0 || !read(&format, 4)) {
+        std::snprintf(error, size_t(errorSize), "%s: not a Tidewall replay", path);
+        return false;
+    }
+    if (format != kFormat) {
+        std::snprintf(error, size_t(errorSize), "%s: replay format %u, this program reads format %u", path, format,
+                      kFormat);
+        return false;
+    }
+    if (!read(h->program, sizeof h->program) || !read(&layout, 1) || !read(&h->dataStamp, 8) ||
+        !read(&h->settingsLength, 4) || !read(h->settings, sizeof h->settings) ||
+        h->settingsLength > sizeof h->settings) {
+        std::snprintf(error, size_t(errorSize), "%s: the replay's header is cut short or damaged", path);
+        return false;
+    }
+    h->program[sizeof h->program - 1] = 0;
+    h->rgb555 = layout;
+    return true;
+}
+
+}  // namespace
+
 bool replayStartPlayback(const char* path, ReplayHeader* h, char* error, int errorSize) {
     replay = Replay{};
     replay.file = std::fopen(path, "rb");
@@ -159,31 +190,23 @@ bool replayStartPlayback(const char* path, ReplayHeader* h, char* error, int err
         std::snprintf(error, size_t(errorSize), "%s: cannot open the replay", path);
         return false;
     }
-    char magic[4];
-    uint32_t format = 0;
-    uint8_t layout = 0;
-    if (!take(magic, 4) || std::memcmp(magic, kMagic, 4) != 0 || !take(&format, 4)) {
-        std::snprintf(error, size_t(errorSize), "%s: not a Tidewall replay", path);
+    if (!readHeader(replay.file, path, h, error, errorSize)) {
         replayStop();
         return false;
     }
-    if (format != kFormat) {
-        std::snprintf(error, size_t(errorSize), "%s: replay format %u, this program reads format %u", path, format,
-                      kFormat);
-        replayStop();
-        return false;
-    }
-    if (!take(h->program, sizeof h->program) || !take(&layout, 1) || !take(&h->dataStamp, 8) ||
-        !take(&h->settingsLength, 4) || !take(h->settings, sizeof h->settings) ||
-        h->settingsLength > sizeof h->settings) {
-        std::snprintf(error, size_t(errorSize), "%s: the replay's header is cut short or damaged", path);
-        replayStop();
-        return false;
-    }
-    h->program[sizeof h->program - 1] = 0;
-    h->rgb555 = layout;
     replay.mode = ReplayMode::kPlaying;
     return true;
+}
+
+bool replayReadHeader(const char* path, ReplayHeader* header, char* error, int errorSize) {
+    std::FILE* file = std::fopen(path, "rb");
+    if (!file) {
+        std::snprintf(error, size_t(errorSize), "%s: cannot open the replay", path);
+        return false;
+    }
+    const bool read = readHeader(file, path, header, error, errorSize);
+    std::fclose(file);
+    return read;
 }
 
 void replayStop() {
@@ -265,8 +288,15 @@ bool replayEndPass(int pass, const uint32_t* hashes, int count) {
     }
     replay.pass = pass;
     if (replay.mode == ReplayMode::kRecording) std::fflush(replay.file);
+    if (replay.mode == ReplayMode::kPlaying && replay.viewerStopped) replay.over = true;
     return !(replay.mode == ReplayMode::kPlaying && replay.over);
 }
+
+void replayStopWatching() {
+    if (replay.mode == ReplayMode::kPlaying) replay.viewerStopped = true;
+}
+
+bool replayStoppedByViewer() { return replay.viewerStopped; }
 
 const char* replayProblem() { return replay.problem; }
 int replayMismatchField() { return replay.mismatchField; }

@@ -28,6 +28,9 @@ bool replayStartRecording(const char* path, char* error, int errorSize);
 void replayWriteHeader(const ReplayHeader& header);
 // Opens `path` for playback and reads its header.
 bool replayStartPlayback(const char* path, ReplayHeader* header, char* error, int errorSize);
+// Reads only the header of `path` (which build recorded it, its settings),
+// leaving any recording or playback alone. False with a reason.
+bool replayReadHeader(const char* path, ReplayHeader* header, char* error, int errorSize);
 // Closes the file (a recording is complete from then on).
 void replayStop();
 
@@ -48,6 +51,11 @@ bool replayJoystick(bool read, int* rawX, int* rawY, bool* button0);
 // Returns false when playback ended here: the recording is over or the game
 // left it (replayProblem says which).
 bool replayEndPass(int pass, const uint32_t* stateHashes, int count);
+// Playback watched by a player who asked to stop (Esc, the window closed):
+// the current pass is played to its end and replayEndPass then ends playback.
+// Playback stopped so has no problem to report.
+void replayStopWatching();
+bool replayStoppedByViewer();
 // Playback: empty while all is well; else what ended it. `mismatchField` is
 // the index of the first differing state field, or -1.
 const char* replayProblem();

@@ -10,6 +10,10 @@
 // where the game last saw it. While the window has the focus the pointer is
 // held inside the picture; without the focus it is free and the game keeps
 // the last place, to which the pointer returns with the focus.
+//
+// While a replay is watched the game reads only recorded values: the
+// player's keys, mouse and joystick reach it no more, the pointer is left
+// free, and Esc or closing the window ends the watching.
 #include "game/platform/host/common/message_queue.h"
 #include "game/platform/host/common/replay_file.h"
 #include "game/platform/host/host.h"
@@ -48,6 +52,8 @@ Uint32 settleEnd = 0;      // SDL_GetTicks() when settling ends
 // combinations, unknown keys): their key-up is not shown either.
 bool keyHidden[SDL_NUM_SCANCODES];
 
+bool watching() { return replayMode() == ReplayMode::kPlaying; }
+
 // Positions outside the picture (the bars of a window that is not a whole
 // multiple of 640 x 480) are held at its edge.
 void setPointer(int x, int y) {
@@ -67,7 +73,7 @@ void confinePointer() {
     SDL_Window* window = sdlWindow();
     if (!window) return;
     SDL_Rect picture;
-    if (focused && sdlPictureRect(&picture)) {
+    if (focused && !watching() && sdlPictureRect(&picture)) {
         SDL_SetWindowMouseRect(window, &picture);
         SDL_SetWindowGrab(window, SDL_TRUE);
     } else {
@@ -93,7 +99,7 @@ void warpToPlace() {
 // ends once the window has been still for a while.
 void holdPlace() {
     if (!settling) return;
-    if (focused) warpToPlace();
+    if (focused && !watching()) warpToPlace();
     if (int32_t(SDL_GetTicks() - settleEnd) >= 0) settling = false;
 }
 
@@ -187,7 +193,36 @@ void windowEvent(const SDL_WindowEvent& event) {
     }
 }
 
+// Watching a replay: only the full-screen toggle, Esc and closing the window
+// count.
+void watchEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_KEYDOWN:
+        if (isFullscreenToggle(event.key.keysym)) {
+            if (!event.key.repeat) {
+                settle();
+                sdlToggleFullscreen();
+            }
+        } else if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) {
+            replayStopWatching();
+        }
+        break;
+    case SDL_QUIT:
+        replayStopWatching();
+        break;
+    case SDL_WINDOWEVENT:
+        windowEvent(event.window);
+        break;
+    default:
+        break;
+    }
+}
+
 void handleEvent(const SDL_Event& event) {
+    if (watching()) {
+        watchEvent(event);
+        return;
+    }
     switch (event.type) {
     case SDL_KEYDOWN:
         if (event.key.keysym.scancode < SDL_NUM_SCANCODES) keyDown(event.key);
@@ -267,6 +302,10 @@ void sdlPumpEvents() {
 
 bool hostPeekMessage(HostMessage* message) {
     sdlPumpEvents();
+    if (watching()) {
+        queue.clear();  // nothing live goes to the game
+        return replayPeek(false, message);
+    }
     const bool taken = queue.take(message);
     return replayPeek(taken, message);
 }
@@ -275,7 +314,14 @@ void hostTranslateMessage(const HostMessage& message) {
     translateKeyMessage(queue, message);
 }
 
+// Watching a replay, the recorded message is taken at once: waiting for the
+// player's input would hold the replay up.
 void hostGetMessage(HostMessage* message) {
+    if (watching()) {
+        queue.take(message);  // the character the recorded key-down put there
+        replayGet(message);
+        return;
+    }
     for (;;) {
         if (queue.take(message)) {
             replayGet(message);

@@ -32,6 +32,11 @@ void sdlPumpEvents();
 bool sdlOpenSound();
 void sdlCloseSound();
 
+// ---- clocks (sdl_clock.cpp) ----------------------------------------------------
+// At the end of a pass of a watched replay: waits as long as the recorded
+// clocks say the pass took.
+void sdlPaceWatchedPass();
+
 // ---- joystick (sdl_joystick.cpp) --------------------------------------------
 // Device arrival and removal, as SDL reports them in its event queue.
 void sdlJoystickAdded(int deviceIndex);

@@ -28,12 +28,25 @@ bool readJoystick(int* rawX, int* rawY, bool* button0) {
 
 }  // namespace
 
-bool hostOpenJoystick() { return replayFlag('J', openJoystick()); }
+// A watched replay hands out the recorded joystick: the device is not used.
+bool hostOpenJoystick() {
+    const bool watching = replayMode() == ReplayMode::kPlaying;
+    return replayFlag('J', !watching && openJoystick());
+}
 
 // SDL refreshes the device state whenever the host pumps its events, which it
-// does at least once a pass.
+// does at least once a pass. Without a fresh reading (live or recorded) the
+// outputs stay as they were.
 bool hostReadJoystick(int* rawX, int* rawY, bool* button0) {
-    return replayJoystick(readJoystick(rawX, rawY, button0), rawX, rawY, button0);
+    int x = *rawX, y = *rawY;
+    bool button = *button0;
+    const bool read = replayMode() != ReplayMode::kPlaying && readJoystick(&x, &y, &button);
+    if (read) {
+        *rawX = x;
+        *rawY = y;
+        *button0 = button;
+    }
+    return replayJoystick(read, rawX, rawY, button0);
 }
 
 void sdlJoystickAdded(int deviceIndex) {
