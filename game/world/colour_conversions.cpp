@@ -55,17 +55,6 @@ uint16_t texel16(uint16_t stored) {
     else return uint16_t(((x << 1) & 0xFFE0) | (x & 0x1F));
 }
 
-// The premultiplied colour is packed in the build's own layout, so that the
-// translucent filler adds it to frame pixels of the same layout.
-uint32_t texel32Alpha(uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue) {
-    const uint32_t a = alpha > 0 ? uint32_t(alpha) + 1 : 0;
-    uint32_t colour;
-    if constexpr (kRgb555) colour = ((red * a) >> 11) << 10 | ((green * a) >> 11) << 5 | ((blue * a) >> 11);
-    else colour = ((red * a) >> 11) << 11 | ((green * a) >> 10) << 5 | ((blue * a) >> 11);
-    const uint32_t factor = (256 - a) >> 3;
-    return colour << 16 | factor;
-}
-
 void buildColourRamp(uint32_t key, uint16_t* values) {
     const uint32_t red = (key >> 16) & 0xFF, green = (key >> 8) & 0xFF, blue = key & 0xFF;
     const uint32_t redStep = (red << 16) / 255, greenStep = (green << 16) / 255, blueStep = (blue << 16) / 255;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "game/pixel/pixel_format.h"
+
 // "Clut": a 16-bit pixel.
 uint16_t clutPixel(int red, int green, int blue);
 // "ClutGenAlpha": the (multiplier, colour) pair of the merge routine, the
@@ -25,4 +27,14 @@ uint8_t intensityFactor(uint8_t intensity);
 // b0 b1 read as a little-endian word) into this build's 16-bit pixel.
 uint16_t texel16(uint16_t stored);
 // "FixTMap32A": bytes a, r, g, b into premultiplied 5-6-5 colour << 16 | factor.
-uint32_t texel32Alpha(uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue);
+// The premultiplied colour is packed in the build's own layout, so that the
+// translucent filler adds it to frame pixels of the same layout. Inline: the
+// loader converts every texel of the 32-bit maps with it.
+inline uint32_t texel32Alpha(uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue) {
+    const uint32_t a = alpha > 0 ? uint32_t(alpha) + 1 : 0;
+    uint32_t colour;
+    if constexpr (kRgb555) colour = ((red * a) >> 11) << 10 | ((green * a) >> 11) << 5 | ((blue * a) >> 11);
+    else colour = ((red * a) >> 11) << 11 | ((green * a) >> 10) << 5 | ((blue * a) >> 11);
+    const uint32_t factor = (256 - a) >> 3;
+    return colour << 16 | factor;
+}

@@ -181,10 +181,13 @@ const ModelKeyword kObjectKeywords[] = {
 };
 
 ModelCommand findCommand(const TextReader& text) {
+    // Comparing the first letters first keeps the search cheap.
+    const char first = text.token[0];
     for (const ModelKeyword& k : kObjectKeywords)
-        if (text.tokenIs(k.keyword)) return k.run;
+        if (k.keyword[0] == first && text.tokenIs(k.keyword)) return k.run;
     for (int i = 0; i < kTextureKeywordCount; ++i)
-        if (text.tokenIs(kTextureKeywords[i].keyword)) return kTextureKeywords[i].run;
+        if (kTextureKeywords[i].keyword[0] == first && text.tokenIs(kTextureKeywords[i].keyword))
+            return kTextureKeywords[i].run;
     return nullptr;
 }
 

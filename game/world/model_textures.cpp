@@ -278,18 +278,21 @@ LoadError fixCommand(ModelReader& r, const char* keyword, bool reflectance, Fix 
     if (elements * elementBytes > mapBytes(width, height, bits))
         return r.text.fail("\"%s\": %s %d has %d bits per texel; the conversion needs %d", keyword, what, number,
                            bits, elementBytes * 8);
-    for (int64_t i = 0; i < elements; ++i) {
-        uint8_t* t = texels + i * elementBytes;
-        switch (kind) {
-            case Fix::Intensity8: *t = intensityFactor(*t); break;
-            case Fix::Colour16: {
+    switch (kind) {
+        case Fix::Intensity8:
+            for (int64_t i = 0; i < elements; ++i) texels[i] = intensityFactor(texels[i]);
+            break;
+        case Fix::Colour16:
+            for (uint8_t* t = texels; t < texels + elements * 2; t += 2) {
                 uint16_t stored;
                 std::memcpy(&stored, t, 2);
                 store16(t, texel16(stored));
-                break;
             }
-            case Fix::Alpha32: store32(t, texel32Alpha(t[0], t[1], t[2], t[3])); break;
-        }
+            break;
+        case Fix::Alpha32:
+            for (uint8_t* t = texels; t < texels + elements * 4; t += 4)
+                store32(t, texel32Alpha(t[0], t[1], t[2], t[3]));
+            break;
     }
     return {};
 }

@@ -10,6 +10,8 @@
 
 // Keywords and file names are at most 63 characters.
 constexpr int kTokenChars = 63;
+// The reader takes the file in blocks of this many bytes.
+constexpr int kTextBlockBytes = 16384;
 
 struct TextReader {
     std::FILE* file = nullptr;
@@ -42,7 +44,22 @@ struct TextReader {
     LoadError fail(const char* format, ...) const __attribute__((format(printf, 2, 3)));
 
 private:
-    int next();
-    void back(int c);
-    int skipSpace();
+    // A reading position: the next character and the end of the block.
+    struct Scan {
+        const char* p;
+        const char* end;
+    };
+    int take(Scan& s);
+    void putBack(Scan& s, int c);
+    int skipSpace(Scan& s);
+    bool refill();
+    bool quickInt(int32_t& value);
+    bool quickReal(float& value);
+
+    // The current block; buffer[0] keeps the last character of the block
+    // before, so that one character can always be put back, and a 0 follows
+    // the block's last character.
+    char buffer[kTextBlockBytes + 2] = {};
+    int position = 0;
+    int end = 0;
 };

@@ -1,6 +1,10 @@
 // Reading tokens and numbers as formatted input does, with line numbers.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "game/world/text_reader.h"
 #include "tests/world/world_fixture.h"
 
@@ -98,4 +102,79 @@ TEST_F(WorldData, NumbersOfAnyLengthAreRead) {
     EXPECT_EQ(i, 42);
     EXPECT_FALSE(r.readInt(i));  // all nines: out of range, not "too long"
     EXPECT_NE(std::string(r.error.message).find("is out of range"), std::string::npos) << r.error.message;
+}
+
+TEST_F(WorldData, NumbersAcrossTheReadersBlocksAndAtTheEndsOfTheRealRange) {
+    // The reader takes the file in blocks of 16384 bytes. Numbers of every
+    // kind end up across a block boundary, and line numbers keep counting
+    // past it: line breaks in front of the numbers move the boundary through
+    // them one character at a time.
+    // A zero without a sign is +0 wherever it lies: its leading zeros leave
+    // no digit behind.
+    const std::string numbers = "-12.75 1e3 0.000030517578125 -0 0 0.0 65535 -2147483648 2.5e-3 7";
+    const std::vector<float> reals = {-12.75f, 1000.0f, 0.000030517578125f, -0.0f, 0.0f, 0.0f};
+    for (size_t shift = 0; shift <= numbers.size(); ++shift) {
+        SCOPED_TRACE(shift);
+        const size_t lines = 16384 - shift;
+        write("t", std::string(lines, '\n') + numbers + "\nlast");
+        TextReader r;
+        expectLoaded(r.open("t"));
+        for (float expected : reals) {
+            float f = 9.0f;
+            ASSERT_TRUE(r.readReal(f));
+            EXPECT_EQ(f, expected);
+            EXPECT_EQ(std::signbit(f), std::signbit(expected));
+        }
+        int32_t i = 0;
+        ASSERT_TRUE(r.readInt(i));
+        EXPECT_EQ(i, 65535);
+        ASSERT_TRUE(r.readInt(i));
+        EXPECT_EQ(i, INT32_MIN);
+        float f = 0.0f;
+        ASSERT_TRUE(r.readReal(f));
+        EXPECT_EQ(f, 0.0025f);
+        ASSERT_TRUE(r.readInt(i));
+        EXPECT_EQ(i, 7);
+        EXPECT_EQ(r.tokenLine, int(lines) + 1);
+        ASSERT_TRUE(r.readToken());
+        EXPECT_STREQ(r.token, "last");
+        EXPECT_EQ(r.tokenLine, int(lines) + 2);
+        EXPECT_TRUE(r.error.ok()) << r.error.message;
+    }
+}
+
+TEST_F(WorldData, RealsBeyondTheFloatRangeRoundAsFormattedInputDoes) {
+    struct Case {
+        const char* text;
+        float value;
+    };
+    const Case cases[] = {
+        {"3.4028234663852886e38", 3.4028234663852886e38f},  // the largest float
+        {"1.1754943508222875e-38", 1.1754943508222875e-38f},  // the smallest normal float
+        {"1e-40", 1e-40f},                                    // below it: subnormal
+        {"1.401298464324817e-45", 1.401298464324817e-45f},   // the smallest subnormal
+        {"7.1e-46", 1.401298464324817e-45f},                  // rounds up to it
+        {"7e-46", 0.0f},                                      // rounds down to 0
+        {"-1e-50", -0.0f},
+        {"0.1", 0.1f},
+        {"16777217", 16777216.0f},  // halfway between two floats: to even
+        {"16777219", 16777220.0f},
+    };
+    for (const Case& c : cases) {
+        write("t", std::string(c.text) + " 7");
+        TextReader r;
+        expectLoaded(r.open("t"));
+        float f = 9.0f;
+        EXPECT_TRUE(r.readReal(f)) << c.text;
+        EXPECT_EQ(f, c.value) << c.text;
+        EXPECT_EQ(std::signbit(f), std::signbit(c.value)) << c.text;
+        EXPECT_TRUE(r.error.ok()) << r.error.message;
+    }
+    write("t", "3.4028236e38");
+    TextReader r;
+    expectLoaded(r.open("t"));
+    float f = 9.0f;
+    EXPECT_FALSE(r.readReal(f));
+    EXPECT_EQ(f, 9.0f);
+    EXPECT_NE(std::string(r.error.message).find("is too large for a real"), std::string::npos) << r.error.message;
 }
