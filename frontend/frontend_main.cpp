@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "frontend/attract_replay.h"
 #include "frontend/menu_backdrop.h"
 #include "frontend/menu_draw.h"
 #include "frontend/menu_files.h"
@@ -28,6 +29,7 @@ SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;
 uint16_t backdrop[kMenuWidth * kMenuHeight];
 uint16_t screen[kMenuWidth * kMenuHeight];
+uint16_t attractFrame[kMenuWidth * kMenuHeight];  // the game behind the title
 
 // The game's window: the largest whole multiple of 640 x 480 that fits the
 // desktop's usable area with its frame, pixels kept square and sharp.
@@ -236,14 +238,27 @@ int main(int argc, char** argv) {
 
     menu.noSound = !menuSoundInit();
     drawBackdrop(backdrop);
+    // The title sequence plays a short recorded game behind the title; without
+    // one it shows over the backdrop.
+    bool attractShown = false;
+    if (intro) {
+        char why[512];
+        if (!startAttract("tidewall", kAttractReplay, why, sizeof why))
+            std::fprintf(stderr, "frontend: no game behind the title: %s\n", why);
+    }
 
     constexpr Uint32 kTickMs = 1000 / kMenuTicksPerSecond;
     Uint32 nextTick = SDL_GetTicks();
     for (;;) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) handleEvent(&menu, event);
-        for (int n = 0; n < 5 && int32_t(SDL_GetTicks() - nextTick) >= 0; ++n, nextTick += kTickMs) menuTick(&menu);
+        int ticks = 0;
+        for (; ticks < 5 && int32_t(SDL_GetTicks() - nextTick) >= 0; ++ticks, nextTick += kTickMs) menuTick(&menu);
         if (int32_t(SDL_GetTicks() - nextTick) > 500) nextTick = SDL_GetTicks();  // after a stall, do not race
+        // One pass of the title's game for each round that had a tick: a
+        // slow machine shows it slower rather than falling behind.
+        if (attractRunning() && menu.screen != MenuScreen::Intro) stopAttract();
+        if (ticks > 0 && attractRunning() && attractPass(attractFrame)) attractShown = true;
 
         if (menu.sound != MenuSound::None) {
             playMenuSound(menu.sound);
@@ -255,7 +270,7 @@ int main(int argc, char** argv) {
         }
         if (menu.outcome != MenuOutcome::Running) break;
 
-        drawMenu(menu, backdrop, screen);
+        drawMenu(menu, menu.screen == MenuScreen::Intro && attractShown ? attractFrame : backdrop, screen);
         present();
         SDL_Delay(5);
     }
@@ -263,6 +278,7 @@ int main(int argc, char** argv) {
     // Let the last sound be heard before the window goes.
     SDL_Delay(menu.outcome == MenuOutcome::StartGame || menu.outcome == MenuOutcome::WatchReplay ? 150 : 0);
     menuSoundShutdown();
+    shutDownAttract();
     menuTextShutdown();
     closeWindow();
     SDL_Quit();

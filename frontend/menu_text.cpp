@@ -16,6 +16,7 @@ namespace {
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr int kPoints[4] = {12, 16, 24, 60};  // Small is the game's HUD size
 TTF_Font* fonts[4] = {};
+bool fontLibraryStarted = false;  // this file holds one start of the font library
 
 TTF_Font* fontFor(TextSize size) {
     return fonts[int(size)];
@@ -24,9 +25,14 @@ TTF_Font* fontFor(TextSize size) {
 }  // namespace
 
 bool menuTextInit(char* error, int errorSize) {
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        std::snprintf(error, size_t(errorSize), "cannot start the font renderer: %s", TTF_GetError());
-        return false;
+    // The font library counts its starts; the game played behind the title
+    // starts it too.
+    if (!fontLibraryStarted) {
+        if (TTF_Init() != 0) {
+            std::snprintf(error, size_t(errorSize), "cannot start the font renderer: %s", TTF_GetError());
+            return false;
+        }
+        fontLibraryStarted = true;
     }
     for (int i = 0; i < 4; ++i) {
         fonts[i] = TTF_OpenFont(kFontPath, kPoints[i]);
@@ -45,7 +51,8 @@ void menuTextShutdown() {
         if (font) TTF_CloseFont(font);
         font = nullptr;
     }
-    if (TTF_WasInit()) TTF_Quit();
+    if (fontLibraryStarted) TTF_Quit();
+    fontLibraryStarted = false;
 }
 
 int menuTextWidth(TextSize size, const char* text) {

@@ -12,6 +12,7 @@ namespace {
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr int kFontPoints = 12;
 TTF_Font* font = nullptr;
+bool fontLibraryStarted = false;  // this file holds one start of the font library
 
 uint16_t pack(int r, int g, int b, bool rgb555) {
     if (rgb555) return uint16_t(((r & 0xF8) << 7) | ((g & 0xF8) << 2) | (b >> 3));
@@ -33,9 +34,15 @@ void unpack(uint16_t p, bool rgb555, int* r, int* g, int* b) {
 
 bool textInit(char* error, int errorSize) {
     if (font) return true;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        std::snprintf(error, errorSize, "cannot start the font renderer: %s", TTF_GetError());
-        return false;
+    // The font library counts its starts: a program that draws text of its
+    // own as well (the menu playing a game behind its title) keeps it
+    // started until both have stopped.
+    if (!fontLibraryStarted) {
+        if (TTF_Init() != 0) {
+            std::snprintf(error, errorSize, "cannot start the font renderer: %s", TTF_GetError());
+            return false;
+        }
+        fontLibraryStarted = true;
     }
     font = TTF_OpenFont(kFontPath, kFontPoints);
     if (!font) {
@@ -49,7 +56,8 @@ bool textInit(char* error, int errorSize) {
 void textShutdown() {
     if (font) TTF_CloseFont(font);
     font = nullptr;
-    if (TTF_WasInit()) TTF_Quit();
+    if (fontLibraryStarted) TTF_Quit();
+    fontLibraryStarted = false;
 }
 
 void textDraw(uint16_t* screen, int pitchBytes, bool rgb555, int x, int y,
