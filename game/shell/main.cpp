@@ -75,6 +75,19 @@ int fail(const char* message) {
     return 1;
 }
 
+// A watched replay's messages name it by its file name: the menu's banner
+// has room for the reason, not for the folder.
+std::string fileName(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string namedByFile(const char* message, const std::string& path) {
+    const std::string text = message;
+    if (text.compare(0, path.size(), path) != 0) return text;
+    return fileName(path) + text.substr(path.size());
+}
+
 void removeWatchFiles() {
     std::remove(kWatchSettingsFile);
     std::remove(kWatchResultsFile);
@@ -110,7 +123,8 @@ int main(int argc, char** argv) {
     }
     if (watching) {
         useSettingsFiles(kWatchSettingsFile, kWatchResultsFile);
-        if (!startReplayPlayback(watch.c_str(), error, sizeof error)) return fail(error);
+        if (!startReplayPlayback(watch.c_str(), error, sizeof error))
+            return fail(namedByFile(error, watch).c_str());
     }
     if (!hostInit(config, error, sizeof error)) {
         if (watching) removeWatchFiles();
@@ -139,7 +153,7 @@ int main(int argc, char** argv) {
         // A replay that left its recording (or broke off) showed something
         // other than the recorded game: say where.
         char problem[512];
-        replayEndReason(watch.c_str(), problem, sizeof problem);
+        replayEndReason(fileName(watch).c_str(), problem, sizeof problem);
         stopReplay();
         shutDownGame();
         hostShutdown();

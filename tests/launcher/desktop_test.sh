@@ -7,7 +7,10 @@
 #   - a broken level file: the menu's banner gives the game's own reason;
 #   - continuing a game and quitting at once enters nothing in the scores;
 #   - Esc declines the name entry; Enter enters a UTF-8 name;
-#   - results out of range are refused with a line naming file and line.
+#   - results out of range are refused with a line naming file and line;
+#   - with recording on, a game writes a replay into the user's data folder,
+#     and "Watch replay" plays it in the window without any input, leaving
+#     the game to continue as it was.
 # With TIDEWALL_SHOTS set to a folder, PNG screenshots of each step go there.
 # Usage: desktop_test.sh LAUNCHER FRONTEND DATA_DIR XWD_PROBE [--no-window-manager]
 # (the second form plays the same on a bare display, as some desktops are).
@@ -212,6 +215,39 @@ xdotool key Escape
 waitgone "$f" || fail "the menu did not quit"
 grep -q "tidewall/TidewallOut:2: the level is -3, out of range" "$dir/frontend-refused.err" ||
     fail "the menu did not refuse a level of -3 on its error output"
+
+# ---- Recording on: a game leaves a replay, and Watch replay plays it ---------
+export XDG_DATA_HOME="$dir/data"
+replays=$dir/data/tidewall/replays
+printf 'recordGames 1\n' > "$dir/tidewall/TidewallMenu"
+rm -f "$dir/tidewall/TidewallIn" "$dir/tidewall/TidewallOut" "$dir/tidewall/TidewallError"
+start_launcher 3
+menu_window
+xdotool key space
+sleep 0.5
+xdotool key Return  # New game
+g=$(child tidewall16) || fail "the recorded game did not start"
+window_of "$g" > /dev/null || fail "the recorded game has no window"
+sleep 2
+xdotool key Escape
+waitgone "$g" || fail "Esc did not end the recorded game"
+ls "$replays"/*-level-1.twr > /dev/null 2>&1 || fail "the game left no replay in $replays"
+cp "$dir/tidewall/TidewallOut" "$dir/results-before-watching"
+menu_window
+xdotool key Escape  # leave the result: Continue is selected
+sleep 0.5
+xdotool key Down Down Down Return  # past Options and Best scores to "Watch replay"
+g=$(child tidewall16) || fail "the replay did not start"
+gw=$(window_of "$g") || fail "the replay has no window"
+xprop -id "$gw" WM_NAME | grep -q '"Tidewall - replay' || fail "the replay's window does not say so"
+waitgone "$g" || fail "the replay did not end by itself"
+menu_window
+shot menu-after-replay "$mw"
+[ -e "$dir/tidewall/TidewallError" ] && fail "the replay left an error: $(cat "$dir/tidewall/TidewallError")"
+cmp -s "$dir/tidewall/TidewallOut" "$dir/results-before-watching" || fail "watching the replay changed the results"
+xdotool key Escape
+waitgone "$lpid" || fail "the launcher did not end with the menu"
+grep -qx 'watching 0' "$dir/tidewall/TidewallMenu" || fail "the menu still thinks a replay is being watched"
 
 echo "desktop: ok"
 exit 0

@@ -47,11 +47,11 @@ TEST(ReplayFolder, LiesInTheUsersDataFolder) {
     TempDir dir;
     char folder[4096];
     {
-        Environment data("XDG_DATA_HOME", dir.file("data").c_str());
+        // The data folder itself may be missing too.
+        Environment data("XDG_DATA_HOME", dir.file("data/deeper").c_str());
         Environment home("HOME", dir.file("home").c_str());
-        mkdir(dir.file("data").c_str(), 0755);
         replayFolder("fallback", true, folder, sizeof folder);
-        EXPECT_EQ(std::string(folder), dir.file("data/tidewall/replays"));
+        EXPECT_EQ(std::string(folder), dir.file("data/deeper/tidewall/replays"));
         struct stat info;
         EXPECT_EQ(stat(folder, &info), 0) << "made when asked to";
     }

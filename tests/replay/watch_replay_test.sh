@@ -88,14 +88,16 @@ cp "$replays/short.twr" other.twr
 printf 'X' | dd of=other.twr bs=1 seek=8 conv=notrunc 2>/dev/null
 watch "$dir/play/other.twr"
 [ $status -eq 1 ] || fail "a replay of another program was not refused (status $status)"
-grep -q 'not played' TidewallError || fail "the refusal is not in the error file"
+grep -q '^other.twr: recorded by "Xidewall simulation' TidewallError ||
+    fail "the refusal (by the replay's file name) is not in the error file"
 cmp -s TidewallIn in.before || fail "a refused replay changed TidewallIn"
 
 # A replay cut short stops where it breaks off, and says so.
 head -c 3000 "$replays/short.twr" > cut.twr
 watch "$dir/play/cut.twr"
 [ $status -eq 1 ] || fail "a replay cut short did not say so (status $status)"
-grep -q 'breaks off in pass' TidewallError || fail "the error file does not say where the replay broke off"
+grep -q '^cut.twr: the recording breaks off in pass' TidewallError ||
+    fail "the error file does not say where the replay broke off"
 cmp -s TidewallOut out.before || fail "a replay cut short changed TidewallOut"
 
 # No replay at all.

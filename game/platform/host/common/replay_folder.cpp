@@ -9,6 +9,18 @@
 #include <cstring>
 #include <string>
 
+namespace {
+
+// Makes `path` and every missing folder above it (a fresh account may have
+// no ~/.local/share yet).
+void makeFolders(const std::string& path) {
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+        mkdir(path.substr(0, slash).c_str(), 0755);
+    mkdir(path.c_str(), 0755);
+}
+
+}  // namespace
+
 void replayFolder(const char* fallback, bool create, char* folder, int size) {
     const char* data = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
@@ -20,10 +32,8 @@ void replayFolder(const char* fallback, bool create, char* folder, int size) {
         if (create) mkdir(fallback, 0755);
         return;
     }
-    for (const char* part : {"/tidewall", "/replays"}) {
-        base += part;
-        if (create) mkdir(base.c_str(), 0755);
-    }
+    base += "/tidewall/replays";
+    if (create) makeFolders(base);
     std::snprintf(folder, size_t(size), "%s", base.c_str());
 }
 

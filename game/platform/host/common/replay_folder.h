@@ -5,7 +5,8 @@
 
 // The replays folder: $XDG_DATA_HOME/tidewall/replays, else
 // $HOME/.local/share/tidewall/replays; `fallback` when neither variable is
-// set. With `create`, the missing folders on the way are made.
+// set. With `create`, the missing folders on the way are made, the user's
+// data folder included.
 void replayFolder(const char* fallback, bool create, char* folder, int size);
 
 // The newest replay (".twr" file) in `folder` by modification time, the
