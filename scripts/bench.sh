@@ -130,5 +130,5 @@ elif [ -n "${no_valgrind:-}" ]; then
 else
   echo "Instruction counts left out (--no-callgrind)."
 fi
-echo "pixels: pixels drawn per pass (every span the fill routines walked, depth test passed or not, and"
-echo "the view clears); overdraw = pixels / 307,200."
+echo "pixels: pixels drawn per pass (every span the fill routines walked, depth test passed or not, of the"
+echo "kept backdrop the pixels written, and the view clears); overdraw = pixels / 307,200."

@@ -3,6 +3,7 @@
 #include "game/render/draw_scene.h"
 
 #include "game/platform/display.h"
+#include "game/render/deferred_backdrop.h"
 #include "game/render/depth_sort.h"
 #include "game/render/polygon_codes.h"
 #include "game/render/polygon_records.h"
@@ -20,7 +21,7 @@ void clearDepthBuffer(const RenderContext& rc) {
     const int pitch = rc.framePitch / 2;
     for (int y = 0; y < rc.viewHeightInt; ++y) {
         int16_t* row = rc.depthBuffer + y * pitch;
-        for (int x = 0; x < rc.viewWidthInt; ++x) row[x] = 0x7FFF;
+        for (int x = 0; x < rc.viewWidthInt; ++x) row[x] = kClearDepth;
     }
 }
 
@@ -90,6 +91,7 @@ void drawScene() {
         return;
 
     if (rc.renderFlags & 1) clearDepthBuffer(rc);
+    beginBackdrop(rc.renderFlags & 1);
     beginSortedPolygons(rc);
 
     // The table ends at the first entry whose visible byte is negative;
@@ -100,8 +102,12 @@ void drawScene() {
         if (visible < 0) break;
         if (visible == 0) continue;
         const ObjectResult result = drawObject(rc, *object);
-        if (result == ObjectResult::kEndScene) return;
+        if (result == ObjectResult::kEndScene) {
+            drawKeptBackdrop(rc);
+            return;
+        }
         if (result == ObjectResult::kEndWalk) break;
     }
+    drawKeptBackdrop(rc);
     drawSortedPolygons(rc);
 }

@@ -2,6 +2,7 @@
 // 32-bit translucent, darken, lighten and merge.
 #include <cstring>
 
+#include "game/render/deferred_backdrop.h"
 #include "game/render/fill_routines.h"
 #include "game/render/polygon_codes.h"
 #include "game/render/render_context.h"
@@ -78,7 +79,10 @@ bool fillDepthBuffered(const RenderContext& rc, const VertexWork* v, int n, uint
     switch (filler) {
         case kFillNothing: return true;
         case kFillPalette:
-        case kFillPaletteKeyed: tableBytes = 512; break;
+        case kFillPaletteKeyed:
+            tableBytes = 512;
+            backdropCoveredByOpaqueFill();
+            break;
         case kFillTranslucent32: bytesPerTexel = 4; break;
         case kFillDarken:
         case kFillLighten: break;
@@ -90,6 +94,8 @@ bool fillDepthBuffered(const RenderContext& rc, const VertexWork* v, int n, uint
             return !walkEdges(v, n, spanTable, top, bottom);
         }
     }
+    // The blends read the pixels under them: the kept backdrop goes first.
+    if (bytesPerTexel == 4 || tableBytes != 512) drawKeptBackdrop(rc);
     const Texture t = resolve(v, n, trailer, bytesPerTexel, tableBytes);
     if (!t.texels) return true;
     int top, bottom;

@@ -1,6 +1,7 @@
 // TRHLight16Z: 16-bit texels lit per pixel from the slot's reflectance map
 // (rows of 256 8-bit values, read at the environment coordinates of the
 // vertex normals); depth tested and written.
+#include "game/render/deferred_backdrop.h"
 #include "game/render/fill_routines.h"
 #include "game/render/render_context.h"
 #include "game/render/span_rows.h"
@@ -27,6 +28,7 @@ void fillLightMap(const RenderContext& rc, const VertexWork* v, int n, uint32_t 
     if (!texelsReachable(slot->pixels, shift + 1, 2, integerBounds(v, n, 0)) ||
         !texelsReachable(light, kLightRowShift, 1, integerBounds(v, n, 2)))
         return;
+    backdropCoveredByOpaqueFill();
     int top, bottom;
     if (!walkEdges(v, n, spanTable, top, bottom)) return;
     const uint32_t dz = middleRowDepthStep(spanTable, top, bottom);

@@ -4,6 +4,11 @@
 // depth test or write.
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "game/render/deferred_backdrop.h"
 #include "game/render/fill_routines.h"
 #include "game/render/render_context.h"
 #include "game/render/span_rows.h"
@@ -75,9 +80,90 @@ bool realBounds(const VertexWork* v, int n, TexelBounds& b) {
     return true;
 }
 
-}  // namespace
+// The texels of one polygon: the current frame's texels, its colour table
+// and row shift.
+struct PerspectiveTexture {
+    const uint8_t* texels;
+    const uint16_t* colours;
+    int shift;
+};
 
-void fillPerspective(const RenderContext& rc, const VertexWork* v, int n, uint32_t trailer) {
+// u and v in 16.16 and their steps across one span.
+struct SpanStepper {
+    uint32_t u, w, du, dv;
+    void skip(int count) {
+        u += du * uint32_t(count);
+        w += dv * uint32_t(count);
+    }
+};
+
+void drawSpan(const PerspectiveTexture& t, uint16_t* pixel, int count, SpanStepper& s) {
+    uint32_t u = s.u, w = s.w;
+    for (int i = 0; i < count; ++i, u += s.du, w += s.dv)
+        pixel[i] = t.colours[t.texels[(integerPart(w) << t.shift) + integerPart(u)]];
+    s.u = u;
+    s.w = w;
+}
+
+// How many of the first `count` depth values are (or, with `clear` false,
+// are not) kClearDepth.
+int runOf(const int16_t* depth, int count, bool clear) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i cleared = _mm_set1_epi16(kClearDepth);
+    const int wanted = clear ? 0xFFFF : 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(depth + i));
+        const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(d, cleared));
+        if (mask != wanted) return i + __builtin_ctz(unsigned(mask ^ wanted)) / 2;
+    }
+#endif
+    while (i < count && (depth[i] == kClearDepth) == clear) ++i;
+    return i;
+}
+
+// Fills rows top .. bottom - 1; with `whereClear` only the pixels whose depth
+// is still kClearDepth. Returns the pixels written.
+template <bool whereClear>
+uint64_t fillRows(const RenderContext& rc, const PerspectiveTexture& t, int top, int bottom) {
+    const int pitch = rc.framePitch / 2;
+    uint64_t pixels = 0;
+    for (int y = top; y < bottom; ++y) {
+        const PerspectiveRow& row = spanTable[y];
+        const int left = row.left.x;
+        const int length = row.right.x - left;
+        if (length <= 0) continue;
+        // The two divisions of the span: u and v at its ends.
+        const float uLeft = row.left.uz / row.left.w, vLeft = row.left.vz / row.left.w;
+        const float uRight = row.right.uz / row.right.w, vRight = row.right.vz / row.right.w;
+        const float r = kRealReciprocalTable[size_t(length)] * 65536.0f;
+        SpanStepper s;
+        s.u = uint32_t(roundToInt(uLeft * 65536.0f));
+        s.w = uint32_t(roundToInt(vLeft * 65536.0f));
+        s.du = uint32_t(roundToInt((uRight - uLeft) * r));
+        s.dv = uint32_t(roundToInt((vRight - vLeft) * r));
+        uint16_t* pixel = rc.frameBuffer + y * pitch + left;
+        if constexpr (!whereClear) {
+            drawSpan(t, pixel, length, s);
+            pixels += uint64_t(length);
+        } else {
+            const int16_t* depth = rc.depthBuffer + y * pitch + left;
+            for (int i = 0; i < length;) {
+                const int covered = runOf(depth + i, length - i, false);
+                s.skip(covered);
+                i += covered;
+                const int clear = runOf(depth + i, length - i, true);
+                drawSpan(t, pixel + i, clear, s);
+                i += clear;
+                pixels += uint64_t(clear);
+            }
+        }
+    }
+    return pixels;
+}
+
+template <bool whereClear>
+void fill(const RenderContext& rc, const VertexWork* v, int n, uint32_t trailer) {
     const TextureSlot* slot = trailerTexture(trailer);
     if (!slot || !slot->pixels) return;
     const uint8_t* texels = slot->pixels;
@@ -86,28 +172,19 @@ void fillPerspective(const RenderContext& rc, const VertexWork* v, int n, uint32
     if (!realBounds(v, n, bounds) || !texelsReachable(texels, shift, 1, bounds) ||
         !heapHolds(texels - 512, 512, 2))
         return;
-    const uint16_t* colours = reinterpret_cast<const uint16_t*>(texels - 512);
+    const PerspectiveTexture t{texels, reinterpret_cast<const uint16_t*>(texels - 512), shift};
     int top, bottom;
     if (!walkPerspectiveEdges(v, n, top, bottom)) return;
-    const int pitch = rc.framePitch / 2;
-    uint64_t pixels = 0;
-    for (int y = top; y < bottom; ++y) {
-        const PerspectiveRow& row = spanTable[y];
-        const int left = row.left.x;
-        const int length = row.right.x - left;
-        if (length <= 0) continue;
-        pixels += uint64_t(length);
-        // The two divisions of the span: u and v at its ends.
-        const float uLeft = row.left.uz / row.left.w, vLeft = row.left.vz / row.left.w;
-        const float uRight = row.right.uz / row.right.w, vRight = row.right.vz / row.right.w;
-        const float r = kRealReciprocalTable[size_t(length)] * 65536.0f;
-        uint32_t u = uint32_t(roundToInt(uLeft * 65536.0f));
-        uint32_t w = uint32_t(roundToInt(vLeft * 65536.0f));
-        const uint32_t du = uint32_t(roundToInt((uRight - uLeft) * r));
-        const uint32_t dv = uint32_t(roundToInt((vRight - vLeft) * r));
-        uint16_t* pixel = rc.frameBuffer + y * pitch + left;
-        for (int i = 0; i < length; ++i, u += du, w += dv)
-            pixel[i] = colours[texels[(integerPart(w) << shift) + integerPart(u)]];
-    }
-    world.renderStats.pixelsDrawn += pixels;
+    world.renderStats.pixelsDrawn += fillRows<whereClear>(rc, t, top, bottom);
+}
+
+}  // namespace
+
+void fillPerspective(const RenderContext& rc, const VertexWork* v, int n, uint32_t trailer) {
+    drawKeptBackdrop(rc);
+    fill<false>(rc, v, n, trailer);
+}
+
+void fillPerspectiveWhereClear(const RenderContext& rc, const VertexWork* v, int n, uint32_t trailer) {
+    fill<true>(rc, v, n, trailer);
 }

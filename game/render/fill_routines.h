@@ -22,6 +22,9 @@ void fillSmooth(const RenderContext& rc, const VertexWork* v, int n, uint32_t tr
 void fillTextured(const RenderContext& rc, const VertexWork* v, int n, uint32_t trailer);
 // Textured8PP: f[0..2] hold u/z, v/z and 1/z; no depth test or write.
 void fillPerspective(const RenderContext& rc, const VertexWork* v, int n, uint32_t trailer);
+// The same, writing only the pixels whose depth is still the clear value:
+// the kept backdrop's polygons.
+void fillPerspectiveWhereClear(const RenderContext& rc, const VertexWork* v, int n, uint32_t trailer);
 // TRHLight16Z: 16-bit texels at (a[0], a[1]) lit by the reflectance map at
 // (a[2], a[3]); depth tested and written.
 void fillLightMap(const RenderContext& rc, const VertexWork* v, int n, uint32_t trailer);

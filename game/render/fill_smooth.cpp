@@ -1,5 +1,6 @@
 // SmoothZ: the shade interpolated per pixel selects a value of the polygon's
 // colour ramp; depth tested and written.
+#include "game/render/deferred_backdrop.h"
 #include "game/render/fill_routines.h"
 #include "game/render/render_context.h"
 #include "game/render/span_rows.h"
@@ -16,6 +17,7 @@ SpanRow<3> spanTable[kSpanRows];
 void fillSmooth(const RenderContext& rc, const VertexWork* v, int n, uint32_t trailer) {
     const uint16_t* ramp = trailerRamp(rc, trailer);
     if (!ramp) return;
+    backdropCoveredByOpaqueFill();
     int top, bottom;
     if (!walkEdges(v, n, spanTable, top, bottom)) return;
     const uint32_t dz = middleRowDepthStep(spanTable, top, bottom);

@@ -1,5 +1,6 @@
 // Textured8 and Textured16: affine 8-bit texels through the colour table in
 // front of the slot's current frame, written over without a depth test.
+#include "game/render/deferred_backdrop.h"
 #include "game/render/fill_routines.h"
 #include "game/render/render_context.h"
 #include "game/render/span_rows.h"
@@ -21,6 +22,7 @@ void fillTextured(const RenderContext& rc, const VertexWork* v, int n, uint32_t 
     const int shift = affineRowShift(*slot);
     if (!texelsReachable(texels, shift, 1, integerBounds(v, n, 0)) || !heapHolds(texels - 512, 512, 2)) return;
     const uint16_t* colours = reinterpret_cast<const uint16_t*>(texels - 512);
+    drawKeptBackdrop(rc);  // written over without a depth test
     int top, bottom;
     if (!walkEdges(v, n, spanTable, top, bottom)) return;
     const int pitch = rc.framePitch / 2;

@@ -4,6 +4,7 @@
 
 #include <bit>
 
+#include "game/render/deferred_backdrop.h"
 #include "game/render/fill_routines.h"
 #include "game/render/polygon_codes.h"
 #include "game/render/screen_clip.h"
@@ -199,7 +200,7 @@ RecordResult drawPerspectiveRecord(const RenderContext& rc, const ViewTransform&
         spare = swap;
     }
     const ScreenPolygon p = projectClipCull(rc, work, spare, n, kPerspectiveAttributes);
-    if (p.v) fillPerspective(rc, p.v, p.n, trailer);
+    if (p.v && !keepBackdropPolygon(p.v, p.n, trailer)) fillPerspective(rc, p.v, p.n, trailer);
     return RecordResult::kNext;
 }
 

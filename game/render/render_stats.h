@@ -6,6 +6,7 @@
 
 struct RenderStats {
     // Pixels of every span a fill routine walked (whether the depth test
-    // passed or not), plus the pixels of the view clears.
+    // passed or not; of the kept backdrop only the pixels it wrote), plus
+    // the pixels of the view clears.
     uint64_t pixelsDrawn = 0;
 };

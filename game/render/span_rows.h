@@ -9,6 +9,10 @@
 
 constexpr int kSpanRows = 1024;
 
+// The depth buffer's value after the clear at the start of a frame; a depth
+// written by a fill is always less.
+constexpr int16_t kClearDepth = 0x7FFF;
+
 // One edge of one row: v[0] is x, v[1] the depth, v[2..] the attributes.
 template <int N>
 struct SpanSide {

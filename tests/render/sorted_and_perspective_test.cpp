@@ -248,4 +248,69 @@ TEST_F(Perspective, DepthBeyondTheProjectionTableIsProjectedAsItsLastEntry) {
     for (int x = 0; x < kWidth; ++x) EXPECT_EQ(pixel(x, 9), 0) << x;
 }
 
+
+// Perspective polygons drawn first (the backdrop) are drawn last where the
+// depth buffer is still clear; the frame must come out as if drawn in order.
+TEST_F(Perspective, TheBackdropLooksDrawnFirstUnderEveryKindOfFill) {
+    struct Case {
+        const char* what;
+        uint32_t polyCode;
+        int slot, u;
+        uint16_t centre;  // the pixel in the middle of the square
+        int16_t depth;    // and its depth
+    };
+    // Slot 2: u < 32 texel 1 (0x7777), u >= 32 texel 0 (transparent for the
+    // keyed filler). Slot 3: texel 0, which darkens to black.
+    const Case cases[] = {
+        {"opaque", code::kTextured8Z, 2, 5, 0x7777, 200},
+        {"keyed hole", code::kTextured8CZ, 2, 40, 4, 0x7FFF},
+        {"darken reads the backdrop", code::kDarken8X, 3, 0, 0, 0x7FFF},
+        {"no depth test", code::kTextured8, 2, 5, 0x7777, 0x7FFF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        uint8_t* opaque = texture(2, 8, 64, 64);
+        for (int v = 0; v < 64; ++v)
+            for (int u = 0; u < 64; ++u) opaque[v * 64 + u] = u < 32 ? 1 : 0;
+        colourTable(2)[1] = 0x7777;
+        texture(3, 8, 64, 64);
+        fillDepth(0x7FFF);
+        beginObject(0);  // the whole view: texel row 3, colour 4
+        perspective({{0, 0, 100, 5, 3}, {0, 24, 100, 5, 3}, {32, 24, 100, 5, 3}, {32, 0, 100, 5, 3}}, 1);
+        endObject();
+        beginObject(1);
+        const int u = c.u;
+        textured(c.polyCode, {{8, 4, 200, u}, {8, 16, 200, u}, {20, 16, 200, u}, {20, 4, 200, u}}, uint32_t(c.slot));
+        endObject();
+        endStream();
+        drawScene();
+        EXPECT_EQ(pixel(14, 10), c.centre);
+        EXPECT_EQ(depthAt(14, 10), c.depth);
+        EXPECT_EQ(pixel(2, 20), 4);
+        EXPECT_EQ(depthAt(2, 20), 0x7FFF);
+    }
+}
+
+TEST_F(Perspective, APerspectivePolygonAfterAnOpaqueOneIsDrawnOverIt) {
+    uint8_t* opaque = texture(2, 8, 64, 64);
+    for (int i = 0; i < 64 * 64; ++i) opaque[i] = 1;
+    colourTable(2)[1] = 0x7777;
+    fillDepth(0x7FFF);
+    beginObject(0);
+    perspective({{0, 0, 100, 5, 3}, {0, 24, 100, 5, 3}, {32, 24, 100, 5, 3}, {32, 0, 100, 5, 3}}, 1);
+    endObject();
+    beginObject(1);
+    textured(code::kTextured8Z, {{8, 4, 50}, {8, 16, 50}, {20, 16, 50}, {20, 4, 50}}, 2);
+    endObject();
+    beginObject(2);  // no depth test: over the nearer opaque square
+    perspective({{10, 6, 100, 5, 7}, {10, 10, 100, 5, 7}, {14, 10, 100, 5, 7}, {14, 6, 100, 5, 7}}, 1);
+    endObject();
+    endStream();
+    drawScene();
+    EXPECT_EQ(pixel(12, 8), 8);
+    EXPECT_EQ(pixel(18, 14), 0x7777);
+    EXPECT_EQ(pixel(2, 20), 4);
+}
+
 }  // namespace
