@@ -117,10 +117,9 @@ int main(int argc, char** argv) {
     config.title = watching ? "Tidewall - replay" : "Tidewall";
     config.rgb555 = kRgb555;
     char error[512] = {};
-    if (!record.empty() && !startReplayRecording(record.c_str(), error, sizeof error)) {
-        std::fprintf(stderr, "tidewall: %s\n", error);
-        return 1;
-    }
+    // A replay that cannot be written stops the game before it starts, with
+    // the reason for the menu (the player can switch recording off there).
+    if (!record.empty() && !startReplayRecording(record.c_str(), error, sizeof error)) return fail(error);
     if (watching) {
         useSettingsFiles(kWatchSettingsFile, kWatchResultsFile);
         if (!startReplayPlayback(watch.c_str(), error, sizeof error))

@@ -19,10 +19,11 @@ namespace {
 // the machine draws. The recorded readings set the pace instead: the tick
 // count the frame limiter reads is waited for in real time (a jump of more
 // than a second, a pause or a stall, is not waited out); without the
-// limiter the passes are spread evenly over each recorded second of the
-// level clock, at the rate of the last whole one.
+// limiter the passes are spread over each recorded second of the level
+// clock.
 constexpr uint32_t kLongestWait = 1000;
 constexpr int kFirstPassesPerSecond = 34;  // the frame limiter's rate
+constexpr uint32_t kShortestShowMs = 16;
 
 struct Pace {
     bool tickSeen = false;
@@ -35,7 +36,8 @@ struct Pace {
     bool calendarThisPass = false;
     int passesThisSecond = 0;
     int passesPerSecond = kFirstPassesPerSecond;
-    uint32_t lastPassEnd = 0;
+    uint32_t secondStart = 0;  // when the current recorded second began, in SDL_GetTicks() time
+    uint32_t lastShown = 0;    // when a pass was last shown
 };
 
 Pace pace;
@@ -70,21 +72,35 @@ void paceCalendar(int64_t recorded) {
             pace.passesPerSecond = pace.passesThisSecond;
         pace.countingSecond = true;
         pace.passesThisSecond = 0;
+        pace.secondStart = SDL_GetTicks();
     }
+    if (!pace.calendarSeen) pace.secondStart = SDL_GetTicks();
     pace.calendar = recorded;
     pace.calendarSeen = true;
 }
 
 }  // namespace
 
-void sdlPaceWatchedPass() {
-    if (!watching()) return;
-    if (!pace.tickThisPass && pace.calendarThisPass)
-        waitUntil(pace.lastPassEnd + uint32_t(1000 / pace.passesPerSecond));
+bool sdlPaceWatchedPass() {
+    if (!watching()) return true;
+    const bool clocked = pace.tickThisPass || pace.calendarThisPass;
+    // Passes timed by the level clock alone are spread evenly over their
+    // recorded second, as many as the last whole second had; once this
+    // second has had more, the rest go as fast as they are drawn.
+    if (!pace.tickThisPass && pace.calendarThisPass && pace.passesThisSecond < pace.passesPerSecond)
+        waitUntil(pace.secondStart +
+                  uint32_t(uint64_t(pace.passesThisSecond + 1) * 1000 / uint64_t(pace.passesPerSecond)));
     ++pace.passesThisSecond;
     pace.tickThisPass = false;
     pace.calendarThisPass = false;
-    pace.lastPassEnd = SDL_GetTicks();
+    const uint32_t now = SDL_GetTicks();
+    // A pass that read no clock at all (the recorded game was paused and
+    // spun as fast as the machine went) is shown only as often as a screen
+    // refreshes: drawing every one would make the pause last longer than it
+    // did.
+    if (!clocked && now - pace.lastShown < kShortestShowMs) return false;
+    pace.lastShown = now;
+    return true;
 }
 
 // A caller that reads the same millisecond twice in a row is waiting for the

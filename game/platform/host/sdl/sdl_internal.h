@@ -34,8 +34,9 @@ void sdlCloseSound();
 
 // ---- clocks (sdl_clock.cpp) ----------------------------------------------------
 // At the end of a pass of a watched replay: waits as long as the recorded
-// clocks say the pass took.
-void sdlPaceWatchedPass();
+// clocks say the pass took, and says whether the pass is to be shown (always
+// true when no replay is watched).
+bool sdlPaceWatchedPass();
 
 // ---- joystick (sdl_joystick.cpp) --------------------------------------------
 // Device arrival and removal, as SDL reports them in its event queue.

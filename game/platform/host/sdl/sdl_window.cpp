@@ -139,7 +139,7 @@ void hostDrawText(int x, int y, uint8_t red, uint8_t green, uint8_t blue,
 }
 
 void hostEndPass() {
-    sdlPaceWatchedPass();
-    if (renderer) present();
+    const bool show = sdlPaceWatchedPass();
+    if (renderer && show) present();
     sdlPumpEvents();
 }
