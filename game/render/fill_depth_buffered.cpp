@@ -2,6 +2,10 @@
 // 32-bit translucent, darken, lighten and merge.
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "game/render/deferred_backdrop.h"
 #include "game/render/fill_routines.h"
 #include "game/render/polygon_codes.h"
@@ -40,6 +44,92 @@ void fillRows(const FillTarget& target, int top, int bottom, uint32_t depthStep,
         for (int i = 0; i < length; ++i, z += depthStep, u += du, v += dv) {
             const int16_t z16 = int16_t(z >> 16);
             if (z16 < depth[i]) op(pixel[i], depth[i], z16, integerPart(u), integerPart(v));
+        }
+    }
+    world.renderStats.pixelsDrawn += pixels;
+}
+
+// The palette fillers, eight pixels at a time where the build has SSE2: the
+// eight depths are tested at once, the eight texels looked up one by one,
+// and depth and pixel written through the test's mask. The same values as
+// the pixel-by-pixel loop, which takes the rest of each span. `keyed`:
+// colour 0 writes neither pixel nor depth.
+template <bool keyed>
+void fillPaletteRows(const FillTarget& target, int top, int bottom, uint32_t depthStep, const uint8_t* texels,
+                     int shift, const uint16_t* colours) {
+    uint64_t pixels = 0;
+    for (int y = top; y < bottom; ++y) {
+        const SpanRow<4>& row = spanTable[y];
+        const int left = row.left.v[0];
+        const int length = row.right.v[0] - left;
+        if (length <= 0) continue;
+        pixels += uint64_t(length);
+        const int32_t reciprocal = kReciprocalTable[size_t(length)];
+        const uint32_t du = fixedStep(difference(row.right.v[2], row.left.v[2]), reciprocal);
+        const uint32_t dv = fixedStep(difference(row.right.v[3], row.left.v[3]), reciprocal);
+        uint32_t z = toFixed(row.left.v[1]);
+        uint32_t u = toFixed(row.left.v[2]);
+        uint32_t v = toFixed(row.left.v[3]);
+        uint16_t* pixel = target.frame + y * target.pitch + left;
+        int16_t* depth = target.depth + y * target.pitch + left;
+        int i = 0;
+#if defined(__SSE2__)
+        if (length >= 8) {
+            const auto lanes = [](uint32_t start, uint32_t step, __m128i& low, __m128i& high) {
+                low = _mm_setr_epi32(int32_t(start), int32_t(start + step), int32_t(start + 2 * step),
+                                     int32_t(start + 3 * step));
+                high = _mm_add_epi32(low, _mm_set1_epi32(int32_t(4 * step)));
+            };
+            __m128i zLow, zHigh, uLow, uHigh, vLow, vHigh;
+            lanes(z, depthStep, zLow, zHigh);
+            lanes(u, du, uLow, uHigh);
+            lanes(v, dv, vLow, vHigh);
+            const __m128i zStep = _mm_set1_epi32(int32_t(8 * depthStep));
+            const __m128i uStep = _mm_set1_epi32(int32_t(8 * du));
+            const __m128i vStep = _mm_set1_epi32(int32_t(8 * dv));
+            const __m128i rowShift = _mm_cvtsi32_si128(shift);
+            alignas(16) int32_t index[8];
+            alignas(16) uint16_t colour[8];
+            for (; i + 8 <= length; i += 8) {
+                // The whole part of z is a 16-bit value: packing cannot saturate.
+                const __m128i z16 = _mm_packs_epi32(_mm_srai_epi32(zLow, 16), _mm_srai_epi32(zHigh, 16));
+                const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(depth + i));
+                __m128i pass = _mm_cmplt_epi16(z16, d);
+                if (_mm_movemask_epi8(pass) != 0) {
+                    const __m128i low = _mm_add_epi32(_mm_sll_epi32(_mm_srai_epi32(vLow, 16), rowShift),
+                                                      _mm_srai_epi32(uLow, 16));
+                    const __m128i high = _mm_add_epi32(_mm_sll_epi32(_mm_srai_epi32(vHigh, 16), rowShift),
+                                                       _mm_srai_epi32(uHigh, 16));
+                    _mm_store_si128(reinterpret_cast<__m128i*>(index), low);
+                    _mm_store_si128(reinterpret_cast<__m128i*>(index + 4), high);
+                    for (int k = 0; k < 8; ++k) colour[k] = colours[texels[index[k]]];
+                    const __m128i c = _mm_load_si128(reinterpret_cast<const __m128i*>(colour));
+                    if constexpr (keyed) pass = _mm_andnot_si128(_mm_cmpeq_epi16(c, _mm_setzero_si128()), pass);
+                    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel + i));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(depth + i),
+                                     _mm_or_si128(_mm_and_si128(pass, z16), _mm_andnot_si128(pass, d)));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel + i),
+                                     _mm_or_si128(_mm_and_si128(pass, c), _mm_andnot_si128(pass, p)));
+                }
+                zLow = _mm_add_epi32(zLow, zStep);
+                zHigh = _mm_add_epi32(zHigh, zStep);
+                uLow = _mm_add_epi32(uLow, uStep);
+                uHigh = _mm_add_epi32(uHigh, uStep);
+                vLow = _mm_add_epi32(vLow, vStep);
+                vHigh = _mm_add_epi32(vHigh, vStep);
+            }
+            z += depthStep * uint32_t(i);
+            u += du * uint32_t(i);
+            v += dv * uint32_t(i);
+        }
+#endif
+        for (; i < length; ++i, z += depthStep, u += du, v += dv) {
+            const int16_t z16 = int16_t(z >> 16);
+            if (z16 >= depth[i]) continue;
+            const uint16_t colour = colours[texels[(integerPart(v) << shift) + integerPart(u)]];
+            if (keyed && colour == 0) continue;
+            depth[i] = z16;
+            pixel[i] = colour;
         }
     }
     world.renderStats.pixelsDrawn += pixels;
@@ -106,24 +196,12 @@ bool fillDepthBuffered(const RenderContext& rc, const VertexWork* v, int n, uint
     const int shift = t.shift;
 
     switch (filler) {
-        case kFillPalette: {
-            const uint16_t* colours = reinterpret_cast<const uint16_t*>(t.table);
-            fillRows(target, top, bottom, dz, [=](uint16_t& pixel, int16_t& depth, int16_t z, int32_t u, int32_t w) {
-                depth = z;
-                pixel = colours[texels[(w << shift) + u]];
-            });
+        case kFillPalette:
+            fillPaletteRows<false>(target, top, bottom, dz, texels, shift, reinterpret_cast<const uint16_t*>(t.table));
             break;
-        }
-        case kFillPaletteKeyed: {
-            const uint16_t* colours = reinterpret_cast<const uint16_t*>(t.table);
-            fillRows(target, top, bottom, dz, [=](uint16_t& pixel, int16_t& depth, int16_t z, int32_t u, int32_t w) {
-                const uint16_t colour = colours[texels[(w << shift) + u]];
-                if (colour == 0) return;
-                depth = z;
-                pixel = colour;
-            });
+        case kFillPaletteKeyed:
+            fillPaletteRows<true>(target, top, bottom, dz, texels, shift, reinterpret_cast<const uint16_t*>(t.table));
             break;
-        }
         case kFillTranslucent32: {
             const uint32_t* texels32 = reinterpret_cast<const uint32_t*>(texels);
             const int shift32 = shift - 2;  // rows counted in 32-bit texels

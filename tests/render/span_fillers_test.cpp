@@ -339,4 +339,42 @@ TEST_F(SpanFillers, LightMapDarkensBelowOneTwentyEightAndWhitensAbove) {
     }
 }
 
+
+TEST_F(SpanFillers, WideSpansTestEveryPixelOnItsOwn) {
+    // One row 27 pixels wide (groups of eight and a rest) over a depth
+    // buffer whose columns are nearer or farther than the polygon in runs of
+    // 1 to 5 pixels; texel u = 0..26 across it with colour u x 3 + 1, except
+    // u % 7 == 3, whose colour 0 is a hole for the keyed filler.
+    for (const uint32_t polyCode : {code::kTextured8Z, code::kTextured8CZ}) {
+        SCOPED_TRACE(polyCode);
+        SetUp();
+        texture(1, 8, 64, 64);
+        for (int u = 0; u < 64; ++u) texel<uint8_t>(1, u, 0) = uint8_t(u);
+        for (int i = 0; i < 256; ++i) colourTable(1)[i] = i % 7 == 3 ? 0 : uint16_t(i * 3 + 1);
+        bool nearerAt[kWidth];
+        bool nearer = false;
+        for (int x = 0, run = 0; x < kWidth; ++x, --run) {
+            if (run == 0) nearer = !nearer, run = 1 + x % 5;
+            nearerAt[x] = nearer;
+        }
+        context().renderFlags = 0;  // the frame keeps this depth buffer
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                world.depthBuffer[y * context().viewWidthInt + x] = int16_t(nearerAt[x] ? 50 : 300);
+        beginObject(0);
+        textured(polyCode, {{2, 3, 100, 0, 0}, {2, 4, 100, 0, 0}, {29, 4, 100, 27, 0}, {29, 3, 100, 27, 0}}, 1);
+        endObject();
+        endStream();
+        drawScene();
+        const bool keyed = polyCode == code::kTextured8CZ;
+        for (int x = 2; x < 29; ++x) {
+            const int u = x - 2;
+            const uint16_t colour = u % 7 == 3 ? 0 : uint16_t(u * 3 + 1);
+            const bool written = !nearerAt[x] && !(keyed && colour == 0);
+            EXPECT_EQ(pixel(x, 3), written ? colour : kBackground) << x;
+            EXPECT_EQ(depthAt(x, 3), written ? 100 : nearerAt[x] ? 50 : 300) << x;
+        }
+    }
+}
+
 }  // namespace
