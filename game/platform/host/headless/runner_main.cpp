@@ -242,6 +242,9 @@ int main(int argc, char** argv) {
     bool measuring = false;
     while (gameRunning() && (o.frames < 0 || passes < o.frames)) {
         if (o.bench && !measuring && passes >= o.benchFrom) {
+            // The times' room is taken before the measured passes: they
+            // allocate nothing of the runner's own.
+            if (o.frames > passes) measure.passMs.reserve(size_t(o.frames - passes));
             benchBeginPasses(measure);
             measuring = true;
         }
