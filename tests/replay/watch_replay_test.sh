@@ -12,13 +12,13 @@ set -u
 game=$1
 runner=$2
 data=$3
-command -v xvfb-run >/dev/null 2>&1 || { echo "xvfb-run is not installed: skipped"; exit 77; }
+command -v Xvfb >/dev/null 2>&1 || { echo "Xvfb is not installed: skipped"; exit 77; }
 [ -f "$data/Level_01" ] || { echo "no generated data: skipped"; exit 77; }
 
 dir=$(mktemp -d)
-watcher=
+watcher= xvfb=
 cleanup() {
-    [ -n "$watcher" ] && kill "$watcher" 2>/dev/null
+    for p in $watcher $xvfb; do kill "$p" 2>/dev/null; done
     rm -rf "$dir"
 }
 trap cleanup EXIT INT TERM
@@ -38,6 +38,13 @@ for f in "$data"/*; do
 done
 cd "$dir/play" || exit 1
 
+# One virtual display for every run.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3> "$dir/display" 2> "$dir/xvfb.err" &
+xvfb=$!
+i=0; while [ ! -s "$dir/display" ] && [ $i -lt 100 ]; do i=$((i + 1)); sleep 0.1; done
+[ -s "$dir/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$dir/display")"
+
 record() {  # record <replay> <script>
     printf '1\n0\n0\n0\n0\n' > TidewallIn
     printf "$2" > input.txt
@@ -46,7 +53,7 @@ record() {  # record <replay> <script>
 }
 watch() {  # watch [FILE]: the game's exit status in $status
     rm -f TidewallError
-    xvfb-run -a "$game" --replay "$@" > output 2>&1
+    "$game" --replay "$@" > output 2>&1
     status=$?
 }
 
@@ -67,10 +74,11 @@ cmp -s TidewallOut out.before || fail "watching changed TidewallOut"
 [ -e TidewallWatchIn ] || [ -e TidewallWatchOut ] && fail "watching left its own files behind"
 
 # Closing the window ends a long replay at once, as a stop, not a failure.
-xvfb-run -a "$game" --replay "$replays/long.twr" > output 2>&1 &
+"$game" --replay "$replays/long.twr" > output 2>&1 &
 watcher=$!
 sleep 4
-kill -TERM $(pgrep -P "$watcher" -f "$game" 2>/dev/null || true) 2>/dev/null
+kill -0 "$watcher" 2>/dev/null || fail "the long replay ended before its window was closed"
+kill -TERM "$watcher"
 i=0
 while kill -0 "$watcher" 2>/dev/null; do
     i=$((i + 1))
