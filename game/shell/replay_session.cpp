@@ -19,9 +19,9 @@ namespace {
 // differently enough that its arithmetic may differ in the last bit, so it
 // is a program of its own.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr const char kProgramStamp[] = "Tidewall simulation 1 sanitized";
+constexpr const char kProgramStamp[] = "Tidewall simulation 2 sanitized";
 #else
-constexpr const char kProgramStamp[] = "Tidewall simulation 1";
+constexpr const char kProgramStamp[] = "Tidewall simulation 2";
 #endif
 constexpr int kLastLevelFile = 99;
 

@@ -102,9 +102,9 @@ TEST(ReplayGame, AReplayOfAnotherBuildOrDataSetIsRefused) {
 
     const RunResult otherLayout = folder.run({"--replay", replay}, true);
     EXPECT_EQ(otherLayout.status, 2);
-    EXPECT_NE(otherLayout.errors.find("game.twr: recorded by \"Tidewall simulation 1"), std::string::npos)
+    EXPECT_NE(otherLayout.errors.find("game.twr: recorded by \"Tidewall simulation 2"), std::string::npos)
         << otherLayout.errors;
-    EXPECT_NE(otherLayout.errors.find("(RGB565); this is \"Tidewall simulation 1"), std::string::npos)
+    EXPECT_NE(otherLayout.errors.find("(RGB565); this is \"Tidewall simulation 2"), std::string::npos)
         << otherLayout.errors;
     EXPECT_NE(otherLayout.errors.find("(RGB555): not played"), std::string::npos) << otherLayout.errors;
 
