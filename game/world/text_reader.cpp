@@ -131,9 +131,11 @@ bool TextReader::quickInt(int32_t& value) {
     if (*p == '+' || *p == '-') ++p;
     const char* const digits = p;
     int64_t magnitude = 0;
-    for (; isDigit(*p); ++p) magnitude = magnitude * 10 + (*p - '0');
-    // The character after the number must lie in the block, and at most 18
-    // digits cannot overflow the magnitude.
+    // Only 18 digits are summed, which cannot overflow the magnitude; a
+    // longer number takes the general path.
+    for (; isDigit(*p); ++p)
+        if (p - digits < 18) magnitude = magnitude * 10 + (*p - '0');
+    // The character after the number must lie in the block.
     if (p == stop || p == digits || p - digits > 18) return false;
     const int64_t v = negative ? -magnitude : magnitude;
     if (v < INT32_MIN || v > INT32_MAX) return false;
