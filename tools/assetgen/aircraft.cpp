@@ -3,6 +3,7 @@
 // with its four propellers, and the parachuted supply drops.
 #include <cmath>
 
+#include "bounding_volume.h"
 #include "models.h"
 
 namespace assetgen {
@@ -265,6 +266,7 @@ Mesh dropMesh(const Materials& m, bool medic) {
 void addAircraft(DataSet& data, const Materials& m, ShapeSet& shapes) {
     ModelObject& bomber = data.model.add(73, "bomber");
     bomber.shape = bomberMesh(m).polys;
+    addBoundingVolume(bomber.shape);
     bomber.visible = 0;
     for (int k = 74; k <= 75; ++k) {
         ModelObject& o = data.model.add(k, "bomber");
@@ -273,6 +275,7 @@ void addAircraft(DataSet& data, const Materials& m, ShapeSet& shapes) {
     }
     ModelObject& jet = data.model.add(76, "jet");
     jet.shape = jetMesh(m).polys;
+    addBoundingVolume(jet.shape);
     jet.visible = 0;
     for (int k = 77; k <= 87; ++k) {
         ModelObject& o = data.model.add(k, "jet");
@@ -281,7 +284,10 @@ void addAircraft(DataSet& data, const Materials& m, ShapeSet& shapes) {
     }
     for (int k = 88; k <= 93; ++k) {
         ModelObject& o = data.model.add(k, "attack helicopter");
-        if (k == 88) o.shape = attackHeliMesh(m).polys;
+        if (k == 88) {
+            o.shape = attackHeliMesh(m).polys;
+            addBoundingVolume(o.shape);
+        }
         else o.instanceOf = 88;
         o.visible = 0;
     }
@@ -301,7 +307,10 @@ void addAircraft(DataSet& data, const Materials& m, ShapeSet& shapes) {
     }
     for (int k = 106; k <= 108; ++k) {
         ModelObject& o = data.model.add(k, "troop helicopter");
-        if (k == 106) o.shape = troopHeliMesh(m).polys;
+        if (k == 106) {
+            o.shape = troopHeliMesh(m).polys;
+            addBoundingVolume(o.shape);
+        }
         else o.instanceOf = 106;
         o.visible = 0;
     }
@@ -334,6 +343,7 @@ void addAircraft(DataSet& data, const Materials& m, ShapeSet& shapes) {
     }
     ModelObject& transport = data.model.add(207, "transport aircraft");
     transport.shape = transportMesh(m).polys;
+    addBoundingVolume(transport.shape);
     transport.visible = 0;
     for (int k = 0; k < 4; ++k) {
         ModelObject& o = data.model.add(208 + k, "transport propeller");

@@ -55,8 +55,8 @@ void generateAll(DataSet& data) {
     addGroundUnits(data, materials, shapes);
     addAircraft(data, materials, shapes);
     addOrdnance(data, materials);
-    addScenery(data, materials, terrain);
-    addTerrain(terrain, data.model, data.textures, {191, 192, 193, 194, 195, 196, 197, 198},
+    const PolyList clutter = addScenery(data, materials, terrain);
+    addTerrain(terrain, clutter, data.model, data.textures, {191, 192, 193, 194, 195, 196, 197, 198, 223, 224, 227},
                {slot::kTerrainNear, slot::kTerrain, slot::kTerrain + 1, slot::kTerrain + 2, slot::kTerrain + 3});
     addFile(data, "ShapeData2", shapeDataText(shapes, data));
     checkDataSet(data);

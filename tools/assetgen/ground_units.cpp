@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "bounding_volume.h"
 #include "models.h"
 
 namespace assetgen {
@@ -169,6 +170,7 @@ void addGroundUnits(DataSet& data, const Materials& m, ShapeSet& shapes) {
     // Barges 11-22 and ramps 23-34.
     ModelObject& barge = data.model.add(11, "landing barge (soldiers)");
     barge.shape = bargeHull(m, false).polys;
+    addBoundingVolume(barge.shape);
     barge.visible = 0;
     for (int k = 12; k <= 22; ++k) {
         ModelObject& o = data.model.add(k, k <= 16 ? "landing barge (soldiers)" : "landing barge (tank / APC)");
@@ -194,6 +196,8 @@ void addGroundUnits(DataSet& data, const Materials& m, ShapeSet& shapes) {
     hull.shape = tankHull(m, false).polys;
     hull.hasBackup = true;
     hull.backup = tankHull(m, true).polys;
+    addBoundingVolume(hull.shape);
+    addBoundingVolume(hull.backup);
     hull.visible = 0;
     hull.hasBBox = true;
     hull.bbox = {110, -205, -110, -205, 110, 205, -110, 205};
@@ -242,6 +246,8 @@ void addGroundUnits(DataSet& data, const Materials& m, ShapeSet& shapes) {
     apc.shape = apcHull(m, false).polys;
     apc.hasBackup = true;
     apc.backup = apcHull(m, true).polys;
+    addBoundingVolume(apc.shape);
+    addBoundingVolume(apc.backup);
     apc.visible = 0;
     apc.hasBBox = true;
     apc.bbox = {100, -416, -100, -416, 100, -6, -100, -6};

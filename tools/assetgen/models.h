@@ -20,7 +20,8 @@ void addAircraft(DataSet& data, const Materials& m, ShapeSet& shapes);
 void addOrdnance(DataSet& data, const Materials& m);
 void addWeapons(DataSet& data, const Materials& m);
 void addEmplacement(DataSet& data, const Materials& m);
-void addScenery(DataSet& data, const Materials& m, const Terrain& terrain);
+// Returns the scenery that the terrain's objects carry (see addTerrain).
+PolyList addScenery(DataSet& data, const Materials& m, const Terrain& terrain);
 
 // "ShapeData2" text; records the arena bytes in the data set.
 std::string shapeDataText(const ShapeSet& shapes, DataSet& data);

@@ -3,6 +3,7 @@
 // left headland, a radio mast and fishing boats far out at sea.
 #include <cmath>
 
+#include "bounding_volume.h"
 #include "models.h"
 #include "noise.h"
 #include "world_shape.h"
@@ -88,8 +89,12 @@ Mesh pillbox(const Materials& m, const Terrain& t, float x, float z, float yaw) 
 
 }  // namespace
 
-void addScenery(DataSet& data, const Materials& m, const Terrain& t) {
+PolyList addScenery(DataSet& data, const Materials& m, const Terrain& t) {
     Random rng(2024);
+    // Rocks, obstacles and grass spread along the whole beach: no one volume
+    // round them could ever be skipped, so they go with the terrain's
+    // objects, each polygon with the ground it stands on.
+    PolyList clutter;
 
     // Barbed wire around the emplacement, where the infantry stops.
     Mesh wire;
@@ -116,6 +121,7 @@ void addScenery(DataSet& data, const Materials& m, const Terrain& t) {
         int count = 3 + int(rng.below(2));
         for (int k = 0; k < count; ++k)
             palm(p, m, t, palmGroups[g][0] + rng.range(-350, 350), palmGroups[g][1] + rng.range(-300, 300), rng);
+        addBoundingVolume(p.polys);
         data.model.add(palmObjects[g], "palms").shape = p.polys;
     }
 
@@ -127,7 +133,7 @@ void addScenery(DataSet& data, const Materials& m, const Terrain& t) {
         rock(rocks, m, t, x, z, rng.range(60, 190), rng);
     }
     for (int k = 0; k < 6; ++k) rock(rocks, m, t, rng.range(-7000, 7000), rng.range(-1800, 600), rng.range(40, 90), rng);
-    data.model.add(223, "rocks").shape = rocks.polys;
+    clutter.insert(clutter.end(), rocks.polys.begin(), rocks.polys.end());
 
     // Steel obstacles along the water line.
     Mesh obstacles;
@@ -135,16 +141,18 @@ void addScenery(DataSet& data, const Materials& m, const Terrain& t) {
         float x = -7000 + k * 1000 + rng.range(-250, 250);
         hedgehog(obstacles, m, t, x, coastZ(x) + rng.range(120, 600), rng.range(0, 90));
     }
-    data.model.add(224, "beach obstacles").shape = obstacles.polys;
+    clutter.insert(clutter.end(), obstacles.polys.begin(), obstacles.polys.end());
 
     // Wrecks from earlier landings.
     Mesh wrecks = wreckedBarge(m, t, -3900, -4880, 160);
     wrecks.append(wreckedBarge(m, t, 5200, -4930, 200));
+    addBoundingVolume(wrecks.polys);
     data.model.add(225, "wrecked landing craft").shape = wrecks.polys;
 
     // Pillboxes in the dunes.
     Mesh bunkers = pillbox(m, t, -1900, -500, 20);
     bunkers.append(pillbox(m, t, 2200, -300, -30));
+    addBoundingVolume(bunkers.polys);
     data.model.add(226, "pillboxes").shape = bunkers.polys;
 
     // Grass tufts on the dunes.
@@ -158,7 +166,7 @@ void addScenery(DataSet& data, const Materials& m, const Terrain& t) {
         spriteQuad(grass, {c - d, c + d, c + d + Vec3{0, s * 0.7f, 0}, c - d + Vec3{0, s * 0.7f, 0}}, m.grassTuft);
         spriteQuad(grass, {c - e, c + e, c + e + Vec3{0, s * 0.7f, 0}, c - e + Vec3{0, s * 0.7f, 0}}, m.grassTuft);
     }
-    data.model.add(227, "grass on the dunes").shape = grass.polys;
+    clutter.insert(clutter.end(), grass.polys.begin(), grass.polys.end());
 
     // Lighthouse on the left headland.
     Mesh light;
@@ -167,6 +175,7 @@ void addScenery(DataSet& data, const Materials& m, const Terrain& t) {
     light.cylinder({lx, ly + 620, lz}, {lx, ly + 700, lz}, 48, 48, 8, m.lamp, true, false);
     light.cylinder({lx, ly + 700, lz}, {lx, ly + 760, lz}, 70, 0, 8, m.rust, true, false);
     light.box({lx - 160, ly - 20, lz + 60}, {lx + 40, ly + 140, lz + 240}, m.bunker, 4);
+    addBoundingVolume(light.polys);
     data.model.add(140, "lighthouse").shape = light.polys;
 
     // Radio mast behind the emplacement.
@@ -175,6 +184,7 @@ void addScenery(DataSet& data, const Materials& m, const Terrain& t) {
     mast.taperedBox({mx - 14, my - 10, mz - 14}, {mx + 14, my + 900, mz + 14}, 8, 8, m.rail, 4);
     mast.box({mx - 70, my + 840, mz - 3}, {mx + 70, my + 846, mz + 3}, m.rail);
     mast.box({mx - 90, my - 10, mz - 60}, {mx - 20, my + 70, mz + 40}, m.bunker, 4);
+    addBoundingVolume(mast.polys);
     data.model.add(141, "radio mast").shape = mast.polys;
 
     // Fishing boats far out at sea, and a burnt-out tank on the beach.
@@ -188,6 +198,7 @@ void addScenery(DataSet& data, const Materials& m, const Terrain& t) {
         boat.transform(0, b[0] * 0.01f, 0, {b[0], 0, b[1]});
         boats.append(boat);
     }
+    addBoundingVolume(boats.polys);
     data.model.add(153, "fishing boats far out").shape = boats.polys;
     Mesh burnt;
     {
@@ -198,7 +209,9 @@ void addScenery(DataSet& data, const Materials& m, const Terrain& t) {
         hull.transform(-3, 35, 4, {2700, ground(t, 2700, -3300) - 8, -3300});
         burnt.append(hull);
     }
+    addBoundingVolume(burnt.polys);
     data.model.add(154, "burnt-out tank").shape = burnt.polys;
+    return clutter;
 }
 
 }  // namespace assetgen

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "bounding_volume.h"
 #include "environment.h"
 #include "noise.h"
 #include "world_shape.h"
@@ -72,7 +73,8 @@ private:
         bool split = false;
         if (n.depth < kMaxDepth && !outsideMap(x0, z0, x0 + s, z0 + s) && hasLand(x0, z0, x0 + s, z0 + s)) {
             float d = eyeDistance(x0, z0, x0 + s, z0 + s);
-            float want = std::max(128.0f, 0.075f * d);
+            // A tile spans at most about 96 pixels across at its distance.
+            float want = std::max(128.0f, 0.15f * d);
             split = s > want * 1.01f;
         }
         if (!split) {
@@ -367,7 +369,7 @@ Terrain buildTerrain() {
     return t;
 }
 
-void addTerrain(const Terrain& terrain, ModelFile& model, TextureSet& textures, const std::vector<int>& objects,
+void addTerrain(const Terrain& terrain, const PolyList& clutter, ModelFile& model, TextureSet& textures, const std::vector<int>& objects,
                 const std::vector<int>& slots) {
     if (int(slots.size()) != kLevelCount) throw std::runtime_error("the terrain needs one texture slot per level");
     for (int l = 0; l < kLevelCount; ++l) {
@@ -380,16 +382,26 @@ void addTerrain(const Terrain& terrain, ModelFile& model, TextureSet& textures, 
         std::snprintf(note, sizeof note, "terrain, %d units per texel", int(kLevels[l].texel));
         textures.addPalette(slots[size_t(l)], name, img, 1, q, note);
     }
-    // Sectors by bearing around the gun.
-    const int sectors = int(objects.size());
-    std::vector<PolyList> lists(static_cast<size_t>(sectors), PolyList{});
-    std::vector<Vec3> lo(size_t(sectors), Vec3{1e9f, 1e9f, 1e9f}), hi(size_t(sectors), Vec3{-1e9f, -1e9f, -1e9f});
+    // The first object holds the tiles round the gun, which some view always
+    // shows part of; the others split the rest by bearing. Their volumes do
+    // not reach the gun, so one lies wholly behind the viewer or wholly off
+    // the view more often than not, and the renderer skips it whole.
+    const int sectors = int(objects.size()) - 1;
+    if (sectors < 1) throw std::runtime_error("the terrain needs at least two objects");
+    constexpr float kNearRadius = 1200, kBorderTurn = 0.1f;
+    auto listFor = [&](float x, float z) -> size_t {
+        if (std::sqrt(x * x + z * z) < kNearRadius) return 0;
+        // Bearing, 0 = out to sea, turned a little so that no border lies
+        // straight out to sea.
+        float ang = std::atan2(-x, -z) + kBorderTurn;
+        if (ang < 0) ang += 2 * kPi;
+        if (ang >= 2 * kPi) ang -= 2 * kPi;
+        return 1 + size_t(std::min(sectors - 1, int(ang / (2 * kPi) * float(sectors))));
+    };
+    std::vector<PolyList> lists(objects.size());
     for (const TerrainTile& tile : terrain.tiles) {
         if (!tile.drawn) continue;
-        float cx = (tile.x0 + tile.x1) / 2, cz = (tile.z0 + tile.z1) / 2;
-        float ang = std::atan2(-cx, -cz);  // bearing, 0 = out to sea
-        if (ang < 0) ang += 2 * kPi;
-        int s = std::min(sectors - 1, int(ang / (2 * kPi) * float(sectors)));
+        const size_t list = listFor((tile.x0 + tile.x1) / 2, (tile.z0 + tile.z1) / 2);
         int l = levelFor(tile);
         const TexLevel& L = kLevels[l];
         for (const auto& tri : tile.triangles) {
@@ -400,20 +412,20 @@ void addTerrain(const Terrain& terrain, ModelFile& model, TextureSet& textures, 
                 p.v.push_back(v);
                 int u = int(std::lround((v.x - L.x0) / L.texel)), w = int(std::lround((v.z - L.z0) / L.texel));
                 p.uv.push_back({std::clamp(u, 0, L.w - 1), std::clamp(w, 0, L.h - 1)});
-                lo[size_t(s)] = {std::min(lo[size_t(s)].x, v.x), std::min(lo[size_t(s)].y, v.y), std::min(lo[size_t(s)].z, v.z)};
-                hi[size_t(s)] = {std::max(hi[size_t(s)].x, v.x), std::max(hi[size_t(s)].y, v.y), std::max(hi[size_t(s)].z, v.z)};
             }
-            lists[size_t(s)].push_back(std::move(p));
+            lists[list].push_back(std::move(p));
         }
     }
-    for (int s = 0; s < sectors; ++s) {
-        ModelObject& o = model.add(objects[size_t(s)], "terrain sector " + std::to_string(s));
-        Poly bv;
-        bv.type = PolyType::BoundingVol;
-        const Vec3 &a = lo[size_t(s)], &b = hi[size_t(s)];
-        for (int k = 0; k < 8; ++k) bv.v.push_back({k & 1 ? b.x : a.x, k & 2 ? b.y : a.y, k & 4 ? b.z : a.z});
-        if (!lists[size_t(s)].empty()) o.shape.push_back(bv);
-        o.shape.insert(o.shape.end(), lists[size_t(s)].begin(), lists[size_t(s)].end());
+    for (const Poly& p : clutter) {
+        Vec3 middle{0, 0, 0};
+        for (const Vec3& v : p.v) middle += v;
+        middle = middle / float(std::max<size_t>(1, p.v.size()));
+        lists[listFor(middle.x, middle.z)].push_back(p);
+    }
+    for (size_t s = 0; s < objects.size(); ++s) {
+        ModelObject& o = model.add(objects[s], s == 0 ? "terrain round the gun" : "terrain sector " + std::to_string(s));
+        addBoundingVolume(lists[s]);
+        o.shape = std::move(lists[s]);
     }
 }
 

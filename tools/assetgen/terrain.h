@@ -1,5 +1,5 @@
 // The drawn terrain: square tiles that grow with the distance from the gun
-// (the camera never leaves it), split into sectors with bounding volumes,
+// (the camera never leaves it), split into objects with bounding volumes,
 // textured from four nested maps with light and haze baked in. The height
 // map the game samples is taken from the same drawn surface.
 #pragma once
@@ -37,8 +37,10 @@ Terrain buildTerrain();
 // the backdrop); `slope` is 1 - the normal's height.
 Colour groundAlbedo(float x, float z, const GroundInfo& g, float slope);
 // Adds the terrain textures (one slot per level, finest first) and the
-// sector objects.
-void addTerrain(const Terrain& terrain, ModelFile& model, TextureSet& textures, const std::vector<int>& objects,
+// terrain's objects: the first holds the ground round the gun, the others
+// the rest by bearing, each with its bounding volume. `clutter` is scenery
+// they carry: each polygon goes with the ground under its middle.
+void addTerrain(const Terrain& terrain, const PolyList& clutter, ModelFile& model, TextureSet& textures, const std::vector<int>& objects,
                 const std::vector<int>& slots);
 // The height map file: a 128-byte header and the grid.
 std::vector<uint8_t> heightMapFile(const Terrain& terrain);
