@@ -95,13 +95,21 @@ void fillPaletteRows(const FillTarget& target, int top, int bottom, uint32_t dep
                 const __m128i z16 = _mm_packs_epi32(_mm_srai_epi32(zLow, 16), _mm_srai_epi32(zHigh, 16));
                 const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(depth + i));
                 __m128i pass = _mm_cmplt_epi16(z16, d);
-                if (_mm_movemask_epi8(pass) != 0) {
+                const int passed = _mm_movemask_epi8(pass);
+                if (passed != 0) {
                     const __m128i low = _mm_add_epi32(_mm_sll_epi32(_mm_srai_epi32(vLow, 16), rowShift),
                                                       _mm_srai_epi32(uLow, 16));
                     const __m128i high = _mm_add_epi32(_mm_sll_epi32(_mm_srai_epi32(vHigh, 16), rowShift),
                                                        _mm_srai_epi32(uHigh, 16));
                     _mm_store_si128(reinterpret_cast<__m128i*>(index), low);
                     _mm_store_si128(reinterpret_cast<__m128i*>(index + 4), high);
+                }
+                if (!keyed && passed == 0xFFFF) {
+                    // All eight in front, the common case on fresh ground:
+                    // nothing under them to keep.
+                    for (int k = 0; k < 8; ++k) pixel[i + k] = colours[texels[index[k]]];
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(depth + i), z16);
+                } else if (passed != 0) {
                     for (int k = 0; k < 8; ++k) colour[k] = colours[texels[index[k]]];
                     const __m128i c = _mm_load_si128(reinterpret_cast<const __m128i*>(colour));
                     if constexpr (keyed) pass = _mm_andnot_si128(_mm_cmpeq_epi16(c, _mm_setzero_si128()), pass);
