@@ -2,16 +2,13 @@
 // 32-bit translucent, darken, lighten and merge.
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "game/render/deferred_backdrop.h"
 #include "game/render/fill_routines.h"
 #include "game/render/polygon_codes.h"
 #include "game/render/render_context.h"
 #include "game/render/span_rows.h"
 #include "game/render/spread_blend.h"
+#include "game/render/texel_lanes.h"
 #include "game/render/texel_source.h"
 #include "game/shell/world_state.h"
 #include "game/world/texture_slot.h"
@@ -21,6 +18,22 @@ namespace {
 // x, depth, u, v per edge.
 SpanRow<4> spanTable[kSpanRows];
 
+// One row of a depth-buffered fill: its span, the depth at the left end in
+// 16.16, and the pixels and depths it covers. False for an empty row.
+struct DepthRow {
+    AffineSpan span;
+    uint32_t z;
+    uint16_t* pixel;
+    int16_t* depth;
+};
+bool depthRow(const FillTarget& target, int y, DepthRow& row) {
+    if (!affineSpan(spanTable[y], row.span)) return false;
+    row.z = toFixed(spanTable[y].left.v[1]);
+    row.pixel = target.frame + y * target.pitch + row.span.left;
+    row.depth = target.depth + y * target.pitch + row.span.left;
+    return true;
+}
+
 // Fills rows top .. bottom - 1, pixels x left .. x right - 1. The pixel
 // operation runs only where the depth test passes; it decides itself whether
 // to write the depth.
@@ -28,19 +41,14 @@ template <typename PixelOp>
 void fillRows(const FillTarget& target, int top, int bottom, uint32_t depthStep, PixelOp op) {
     uint64_t pixels = 0;
     for (int y = top; y < bottom; ++y) {
-        const SpanRow<4>& row = spanTable[y];
-        const int left = row.left.v[0];
-        const int length = row.right.v[0] - left;
-        if (length <= 0) continue;
+        DepthRow row;
+        if (!depthRow(target, y, row)) continue;
+        const int length = row.span.length;
         pixels += uint64_t(length);
-        const int32_t reciprocal = kReciprocalTable[size_t(length)];
-        const uint32_t du = fixedStep(difference(row.right.v[2], row.left.v[2]), reciprocal);
-        const uint32_t dv = fixedStep(difference(row.right.v[3], row.left.v[3]), reciprocal);
-        uint32_t z = toFixed(row.left.v[1]);
-        uint32_t u = toFixed(row.left.v[2]);
-        uint32_t v = toFixed(row.left.v[3]);
-        uint16_t* pixel = target.frame + y * target.pitch + left;
-        int16_t* depth = target.depth + y * target.pitch + left;
+        const uint32_t du = row.span.du, dv = row.span.dv;
+        uint32_t z = row.z, u = row.span.u, v = row.span.v;
+        uint16_t* pixel = row.pixel;
+        int16_t* depth = row.depth;
         for (int i = 0; i < length; ++i, z += depthStep, u += du, v += dv) {
             const int16_t z16 = int16_t(z >> 16);
             if (z16 < depth[i]) op(pixel[i], depth[i], z16, integerPart(u), integerPart(v));
@@ -59,31 +67,21 @@ void fillPaletteRows(const FillTarget& target, int top, int bottom, uint32_t dep
                      int shift, const uint16_t* colours) {
     uint64_t pixels = 0;
     for (int y = top; y < bottom; ++y) {
-        const SpanRow<4>& row = spanTable[y];
-        const int left = row.left.v[0];
-        const int length = row.right.v[0] - left;
-        if (length <= 0) continue;
+        DepthRow row;
+        if (!depthRow(target, y, row)) continue;
+        const int length = row.span.length;
         pixels += uint64_t(length);
-        const int32_t reciprocal = kReciprocalTable[size_t(length)];
-        const uint32_t du = fixedStep(difference(row.right.v[2], row.left.v[2]), reciprocal);
-        const uint32_t dv = fixedStep(difference(row.right.v[3], row.left.v[3]), reciprocal);
-        uint32_t z = toFixed(row.left.v[1]);
-        uint32_t u = toFixed(row.left.v[2]);
-        uint32_t v = toFixed(row.left.v[3]);
-        uint16_t* pixel = target.frame + y * target.pitch + left;
-        int16_t* depth = target.depth + y * target.pitch + left;
+        const uint32_t du = row.span.du, dv = row.span.dv;
+        uint32_t z = row.z, u = row.span.u, v = row.span.v;
+        uint16_t* pixel = row.pixel;
+        int16_t* depth = row.depth;
         int i = 0;
 #if defined(__SSE2__)
         if (length >= 8) {
-            const auto lanes = [](uint32_t start, uint32_t step, __m128i& low, __m128i& high) {
-                low = _mm_setr_epi32(int32_t(start), int32_t(start + step), int32_t(start + 2 * step),
-                                     int32_t(start + 3 * step));
-                high = _mm_add_epi32(low, _mm_set1_epi32(int32_t(4 * step)));
-            };
             __m128i zLow, zHigh, uLow, uHigh, vLow, vHigh;
-            lanes(z, depthStep, zLow, zHigh);
-            lanes(u, du, uLow, uHigh);
-            lanes(v, dv, vLow, vHigh);
+            stepLanes(z, depthStep, zLow, zHigh);
+            stepLanes(u, du, uLow, uHigh);
+            stepLanes(v, dv, vLow, vHigh);
             const __m128i zStep = _mm_set1_epi32(int32_t(8 * depthStep));
             const __m128i uStep = _mm_set1_epi32(int32_t(8 * du));
             const __m128i vStep = _mm_set1_epi32(int32_t(8 * dv));
@@ -96,14 +94,7 @@ void fillPaletteRows(const FillTarget& target, int top, int bottom, uint32_t dep
                 const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(depth + i));
                 __m128i pass = _mm_cmplt_epi16(z16, d);
                 const int passed = _mm_movemask_epi8(pass);
-                if (passed != 0) {
-                    const __m128i low = _mm_add_epi32(_mm_sll_epi32(_mm_srai_epi32(vLow, 16), rowShift),
-                                                      _mm_srai_epi32(uLow, 16));
-                    const __m128i high = _mm_add_epi32(_mm_sll_epi32(_mm_srai_epi32(vHigh, 16), rowShift),
-                                                       _mm_srai_epi32(uHigh, 16));
-                    _mm_store_si128(reinterpret_cast<__m128i*>(index), low);
-                    _mm_store_si128(reinterpret_cast<__m128i*>(index + 4), high);
-                }
+                if (passed != 0) texelOffsets(uLow, uHigh, vLow, vHigh, rowShift, index);
                 if (!keyed && passed == 0xFFFF) {
                     // All eight in front, the common case on fresh ground:
                     // nothing under them to keep.

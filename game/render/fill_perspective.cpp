@@ -12,6 +12,7 @@
 #include "game/render/fill_routines.h"
 #include "game/render/render_context.h"
 #include "game/render/span_rows.h"
+#include "game/render/texel_lanes.h"
 #include "game/render/texel_source.h"
 #include "game/shell/world_state.h"
 #include "game/world/texture_slot.h"
@@ -104,23 +105,15 @@ void drawSpan(const PerspectiveTexture& t, uint16_t* pixel, int count, SpanStepp
     int i = 0;
 #if defined(__SSE2__)
     if (count >= 8) {
-        const auto lanes = [](uint32_t start, uint32_t step, __m128i& low, __m128i& high) {
-            low = _mm_setr_epi32(int32_t(start), int32_t(start + step), int32_t(start + 2 * step),
-                                 int32_t(start + 3 * step));
-            high = _mm_add_epi32(low, _mm_set1_epi32(int32_t(4 * step)));
-        };
         __m128i uLow, uHigh, wLow, wHigh;
-        lanes(u, s.du, uLow, uHigh);
-        lanes(w, s.dv, wLow, wHigh);
+        stepLanes(u, s.du, uLow, uHigh);
+        stepLanes(w, s.dv, wLow, wHigh);
         const __m128i uStep = _mm_set1_epi32(int32_t(8 * s.du));
         const __m128i wStep = _mm_set1_epi32(int32_t(8 * s.dv));
         const __m128i rowShift = _mm_cvtsi32_si128(t.shift);
         alignas(16) int32_t index[8];
         for (; i + 8 <= count; i += 8) {
-            _mm_store_si128(reinterpret_cast<__m128i*>(index),
-                            _mm_add_epi32(_mm_sll_epi32(_mm_srai_epi32(wLow, 16), rowShift), _mm_srai_epi32(uLow, 16)));
-            _mm_store_si128(reinterpret_cast<__m128i*>(index + 4), _mm_add_epi32(
-                                _mm_sll_epi32(_mm_srai_epi32(wHigh, 16), rowShift), _mm_srai_epi32(uHigh, 16)));
+            texelOffsets(uLow, uHigh, wLow, wHigh, rowShift, index);
             for (int k = 0; k < 8; ++k) pixel[i + k] = t.colours[t.texels[index[k]]];
             uLow = _mm_add_epi32(uLow, uStep);
             uHigh = _mm_add_epi32(uHigh, uStep);

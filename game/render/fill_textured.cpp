@@ -28,18 +28,12 @@ void fillTextured(const RenderContext& rc, const VertexWork* v, int n, uint32_t 
     const int pitch = rc.framePitch / 2;
     uint64_t pixels = 0;
     for (int y = top; y < bottom; ++y) {
-        const SpanRow<4>& row = spanTable[y];
-        const int left = row.left.v[0];
-        const int length = row.right.v[0] - left;
-        if (length <= 0) continue;
-        pixels += uint64_t(length);
-        const int32_t reciprocal = kReciprocalTable[size_t(length)];
-        const uint32_t du = fixedStep(difference(row.right.v[2], row.left.v[2]), reciprocal);
-        const uint32_t dv = fixedStep(difference(row.right.v[3], row.left.v[3]), reciprocal);
-        uint32_t u = toFixed(row.left.v[2]);
-        uint32_t w = toFixed(row.left.v[3]);
-        uint16_t* pixel = rc.frameBuffer + y * pitch + left;
-        for (int i = 0; i < length; ++i, u += du, w += dv)
+        AffineSpan span;
+        if (!affineSpan(spanTable[y], span)) continue;
+        pixels += uint64_t(span.length);
+        uint32_t u = span.u, w = span.v;
+        uint16_t* pixel = rc.frameBuffer + y * pitch + span.left;
+        for (int i = 0; i < span.length; ++i, u += span.du, w += span.dv)
             pixel[i] = colours[texels[(integerPart(w) << shift) + integerPart(u)]];
     }
     world.renderStats.pixelsDrawn += pixels;

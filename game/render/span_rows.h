@@ -84,6 +84,26 @@ uint32_t middleRowDepthStep(const SpanRow<N>* rows, int top, int bottom) {
     return fixedStep(int16_t(difference(middle.right.v[1], middle.left.v[1])), kReciprocalTable[size_t(count)]);
 }
 
+// One row of an affine fill (x, depth, u, v per edge): where its span
+// starts, how long it is, and u and v in 16.16 at the left end with their
+// steps across it (the difference over the span times the ReciprocalTable
+// entry of its length). False for an empty row.
+struct AffineSpan {
+    int left, length;
+    uint32_t u, v, du, dv;
+};
+inline bool affineSpan(const SpanRow<4>& row, AffineSpan& s) {
+    s.left = row.left.v[0];
+    s.length = row.right.v[0] - s.left;
+    if (s.length <= 0) return false;
+    const int32_t reciprocal = kReciprocalTable[size_t(s.length)];
+    s.du = fixedStep(difference(row.right.v[2], row.left.v[2]), reciprocal);
+    s.dv = fixedStep(difference(row.right.v[3], row.left.v[3]), reciprocal);
+    s.u = toFixed(row.left.v[2]);
+    s.v = toFixed(row.left.v[3]);
+    return true;
+}
+
 // Where the fill routines write: the frame buffer and the depth buffer share
 // one pitch, counted here in pixels.
 struct FillTarget {
