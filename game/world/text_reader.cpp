@@ -121,14 +121,30 @@ bool TextReader::tokenIs(const char* keyword) const {
 // The quick paths: a number of the common form (at most 18 digits, lying
 // wholly inside the current block) read straight from the block. They change
 // nothing unless they succeed; anything else takes the general path.
-bool TextReader::quickInt(int32_t& value) {
+bool TextReader::quickStart(QuickStart& start) const {
     const char* p = buffer + position;
-    const char* const stop = buffer + end;
     int lines = 0;
     for (; isSpace(*p); ++p) lines += *p == '\n';
-    if (p == stop) return false;
-    const bool negative = *p == '-';
+    if (p == buffer + end) return false;
+    start.negative = *p == '-';
     if (*p == '+' || *p == '-') ++p;
+    start.p = p;
+    start.lines = lines;
+    return true;
+}
+
+void TextReader::acceptQuick(const QuickStart& start, const char* after) {
+    line += start.lines;
+    tokenLine = line;
+    position = int(after - buffer);
+}
+
+bool TextReader::quickInt(int32_t& value) {
+    QuickStart start;
+    if (!quickStart(start)) return false;
+    const char* p = start.p;
+    const char* const stop = buffer + end;
+    const bool negative = start.negative;
     const char* const digits = p;
     int64_t magnitude = 0;
     // Only 18 digits are summed, which cannot overflow the magnitude; a
@@ -139,21 +155,17 @@ bool TextReader::quickInt(int32_t& value) {
     if (p == stop || p == digits || p - digits > 18) return false;
     const int64_t v = negative ? -magnitude : magnitude;
     if (v < INT32_MIN || v > INT32_MAX) return false;
-    line += lines;
-    tokenLine = line;
-    position = int(p - buffer);
+    acceptQuick(start, p);
     value = int32_t(v);
     return true;
 }
 
 bool TextReader::quickReal(float& value) {
-    const char* p = buffer + position;
+    QuickStart start;
+    if (!quickStart(start)) return false;
+    const char* p = start.p;
     const char* const stop = buffer + end;
-    int lines = 0;
-    for (; isSpace(*p); ++p) lines += *p == '\n';
-    if (p == stop) return false;
-    const bool negative = *p == '-';
-    if (*p == '+' || *p == '-') ++p;
+    const bool negative = start.negative;
     const char* const integer = p;
     while (*p == '0') ++p;  // leading zeros carry no digits
     const char* significant = p;
@@ -175,9 +187,7 @@ bool TextReader::quickReal(float& value) {
     float v = 0.0f;
     if (mantissa == 0) v = negative ? -0.0f : 0.0f;
     else if (!exactReal(mantissa, exponent, negative, v)) return false;
-    line += lines;
-    tokenLine = line;
-    position = int(p - buffer);
+    acceptQuick(start, p);
     value = v;
     return true;
 }

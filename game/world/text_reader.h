@@ -53,6 +53,16 @@ private:
     void putBack(Scan& s, int c);
     int skipSpace(Scan& s);
     bool refill();
+    // A quick number's start: spaces skipped (`lines` of them ended) and
+    // an optional sign; false when the block ends first.
+    struct QuickStart {
+        const char* p;
+        int lines;
+        bool negative;
+    };
+    bool quickStart(QuickStart& start) const;
+    // Moves past a quick number that ends before `after`.
+    void acceptQuick(const QuickStart& start, const char* after);
     bool quickInt(int32_t& value);
     bool quickReal(float& value);
 
