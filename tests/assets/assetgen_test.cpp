@@ -1,12 +1,15 @@
 // The generated data set through the game's loaders: every object and slot
 // the game uses is defined, effect templates have one copy per pool item,
-// the arenas hold everything, every level loads, the backdrop paints the
+// the arenas hold everything, every polygon lies inside its object's
+// bounding volume, every level loads, the backdrop paints the
 // whole view in every direction the gun can point, and the generator writes
 // the same bytes on every run.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <bit>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -15,6 +18,7 @@
 #include "game/combat/object_transform.h"
 #include "game/platform/display.h"
 #include "game/render/draw_scene.h"
+#include "game/render/polygon_codes.h"
 #include "game/shell/aiming.h"
 #include "game/shell/world_state.h"
 #include "game/world/linked_trailer.h"
@@ -113,6 +117,60 @@ TEST_F(GeneratedData, EveryObjectUpTo227IsDefinedWithTheStartVisibilityTheGameNe
         if (world.objects[k].link >= 0) {
             EXPECT_LT(world.objects[k].link, k) << "object " << k;
         }
+}
+
+// The renderer skips an object whole when the points of its bounding volume
+// all lie behind the viewer or all off one side of the view, so a polygon
+// reaching outside the volume could vanish while in view. The generator's
+// volumes are prisms: the convex outline of their points seen from above,
+// between their lowest and highest point.
+TEST_F(GeneratedData, EveryPolygonLiesInsideItsObjectsBoundingVolume) {
+    auto real = [](uint32_t word) { return std::bit_cast<float>(word); };
+    int checked = 0;
+    for (int n = 0; n < kObjectCount && world.objects[n].visible != -1; ++n) {
+        for (const uint32_t* list : {world.objects[n].shape, world.objects[n].backupShape}) {
+            if (!list || setUpCode(list[0]) != kSetUpBoundingVolume) continue;
+            const int points = vertexCount(list[1]);
+            std::vector<std::pair<double, double>> outline;
+            double low = 1e30, high = -1e30;
+            for (int i = 0; i < points; ++i) {
+                outline.push_back({real(list[2 + 3 * i]), real(list[4 + 3 * i])});
+                low = std::min(low, double(real(list[3 + 3 * i])));
+                high = std::max(high, double(real(list[3 + 3 * i])));
+            }
+            // The outline's corners, counter-clockwise (monotone chain).
+            std::sort(outline.begin(), outline.end());
+            outline.erase(std::unique(outline.begin(), outline.end()), outline.end());
+            auto turn = [](auto o, auto a, auto b) {
+                return (a.first - o.first) * (b.second - o.second) - (a.second - o.second) * (b.first - o.first);
+            };
+            std::vector<std::pair<double, double>> hull;
+            for (int pass = 0; pass < 2; ++pass) {
+                const size_t start = hull.size();
+                for (const auto& p : outline) {
+                    while (hull.size() >= start + 2 && turn(hull[hull.size() - 2], hull.back(), p) <= 0) hull.pop_back();
+                    hull.push_back(p);
+                }
+                hull.pop_back();
+                std::reverse(outline.begin(), outline.end());
+            }
+            ASSERT_GE(hull.size(), 3u) << "object " << n;
+            for (const uint32_t* r = list + (list[1] >> 16) / 4; (r[0] & 0xFF) != kSetUpEnd; r += (r[1] >> 16) / 4) {
+                const uint8_t setUp = setUpCode(r[0]);
+                if (setUp == kSetUpCompact || setUp == kSetUpBoundingVolume) continue;
+                for (int v = 0; v < vertexCount(r[1]); ++v) {
+                    const double x = real(r[2 + 3 * v]), y = real(r[3 + 3 * v]), z = real(r[4 + 3 * v]);
+                    ASSERT_TRUE(y >= low && y <= high) << "object " << n << ": a corner at height " << y;
+                    for (size_t k = 0; k < hull.size(); ++k)
+                        ASSERT_GT(turn(hull[k], hull[(k + 1) % hull.size()], std::make_pair(x, z)), 0.0)
+                            << "object " << n << ": a corner at (" << x << ", " << z << ") lies outside the volume";
+                    ++checked;
+                }
+            }
+        }
+    }
+    // The terrain alone has 12,000 corners.
+    EXPECT_GT(checked, 12000);
 }
 
 TEST_F(GeneratedData, TemplatesHoldOneCopyPerPoolItemTexturedFromTheirFirstSlot) {
