@@ -19,7 +19,7 @@ namespace assetgen {
 namespace {
 
 constexpr float kRootX = -16384, kRootZ = -8192, kRootSize = 4096;
-constexpr int kMaxDepth = 5;  // 128-unit tiles near the gun
+constexpr int kMaxDepth = 4;  // 256-unit tiles near the gun
 
 struct Node {
     int depth, ix, iz;
