@@ -1,11 +1,27 @@
 // HUD text for both hosts, rendered with SDL2_ttf and blended into the screen.
+//
+// Drawing allocates nothing: at start-up every printable ASCII character is
+// rendered once through the font library, and the shaping engine the
+// library lays lines out with measures each character's advance and the
+// kerning of every pair. A line is then composed from those pieces the way
+// the library composes it (each glyph at the floor of its pen position,
+// overlapping coverage combined by OR), giving the very coverage a
+// whole-line rendering would. Lines holding any other character are still
+// rendered through the library, which allocates.
 #include "game/platform/host/common/text_draw.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb-ft.h>
+#include <hb.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -30,22 +46,32 @@ void unpack(uint16_t p, bool rgb555, int* r, int* g, int* b) {
     *b = (p << 3) & 0xF8;
 }
 
-// Rendered lines are kept: the HUD draws the same few lines every pass, and
-// rendering a line through the font library allocates and shapes it anew.
-// A line is kept by its text and colour with the coverage of each pixel;
-// drawing from the copy blends exactly what a fresh rendering would.
-constexpr int kCachedLines = 32;
-constexpr int kMaxLineWidth = 640, kMaxLineHeight = 40;
-struct CachedLine {
-    int length = -1;  // -1: free
-    char text[256];
-    uint8_t red, green, blue;
-    int width, height;
-    uint32_t lastUse;
-    uint8_t coverage[kMaxLineHeight * kMaxLineWidth];
+// One printable character: its glyph box (which sets the size of a line's
+// picture), its advance, and the pixels the font library draws for it,
+// as a box of coverage placed relative to the pen and the baseline (the
+// drawn pixels may reach a column past the glyph box; the library clips
+// them to the line's picture). Positions along the line in 1/64 pixel.
+constexpr int kFirstChar = 32, kLastChar = 126, kChars = kLastChar - kFirstChar + 1;
+constexpr int kInkWidth = 32, kInkHeight = 40;
+struct Glyph {
+    bool usable;        // measured, rendered and small enough to keep
+    int left, right;    // glyph box columns relative to the pen
+    int top, bottom;    // glyph box rows above the baseline
+    int advance;        // 1/64 pixel
+    int inkX, inkY;     // the drawn pixels' first column from the pen, first row from the baseline (down)
+    int inkWidth, inkHeight;
+    uint8_t ink[kInkHeight][kInkWidth];
 };
-CachedLine cache[kCachedLines];
-uint32_t useClock = 0;
+Glyph glyphs[kChars];
+int16_t kerning[kChars][kChars];  // added to the first character's advance, 1/64 pixel
+bool composing = false;           // the tables above are complete and consistent
+int fontHeight = 0, fontAscent = 0;
+
+// The composed line: the coverage of each pixel, as the library's
+// whole-line rendering holds it in its alpha channel.
+constexpr int kMaxLineLength = 255, kMaxLineWidth = 4096, kMaxLineHeight = 64;
+uint8_t lineCoverage[kMaxLineHeight][kMaxLineWidth];
+int linePen[kMaxLineLength];  // each glyph's pen column (the floor of its position)
 
 // Blends width x height pixels of colour (red, green, blue) at (x, y),
 // each by its coverage(col, row) out of 255, clipped to the 640 x 480 screen.
@@ -71,41 +97,177 @@ void blend(uint16_t* screen, int pitchBytes, bool rgb555, int x, int y, uint8_t 
     }
 }
 
-const CachedLine* findLine(const char* line, int length, uint8_t red, uint8_t green, uint8_t blue) {
-    for (CachedLine& c : cache)
-        if (c.length == length && c.red == red && c.green == green && c.blue == blue &&
-            std::memcmp(c.text, line, size_t(length)) == 0) {
-            c.lastUse = ++useClock;
-            return &c;
-        }
-    return nullptr;
+// A line rendered whole by the font library, as ARGB; nullptr when it
+// cannot render it. Allocates.
+SDL_Surface* renderWhole(const char* line) {
+    SDL_Color white = {255, 255, 255, 255};
+    SDL_Surface* glyphs = TTF_RenderText_Blended(font, line, white);
+    if (!glyphs) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(glyphs);
+    return argb;
 }
 
-// Keeps a rendered line in the least recently used slot; nullptr when the
-// line is too large to keep.
-const CachedLine* keepLine(const char* line, int length, uint8_t red, uint8_t green, uint8_t blue,
-                           const SDL_Surface* argb) {
-    if (argb->w > kMaxLineWidth || argb->h > kMaxLineHeight) return nullptr;
-    CachedLine* slot = &cache[0];
-    for (CachedLine& c : cache) {
-        if (c.length < 0) { slot = &c; break; }
-        if (c.lastUse < slot->lastUse) slot = &c;
+uint8_t alphaAt(const SDL_Surface* argb, int col, int row) {
+    const uint32_t* src =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + row * argb->pitch);
+    return uint8_t(src[col] >> 24);
+}
+
+// Where the library puts a line of measured characters: the pen column of
+// each glyph in linePen, and the size of the picture and where the first
+// pen and the top of the font lie in it. The picture spans the glyph boxes,
+// the font's height and the final pen position.
+struct LineLayout {
+    int width, height;
+    int penX, ascentY;  // column of pen position 0, row of the font's top
+};
+LineLayout layLine(const char* line, int length) {
+    int pen = 0, minX = 0, maxX = 0, minY = 0, maxY = fontHeight;
+    for (int i = 0; i < length; ++i) {
+        const int c = uint8_t(line[i]) - kFirstChar;
+        const Glyph& g = glyphs[c];
+        linePen[i] = pen >> 6;  // floor, also of a position left of the start
+        minX = std::min(minX, linePen[i] + g.left);
+        maxX = std::max(maxX, linePen[i] + g.right);
+        minY = std::min(minY, fontAscent - g.top);
+        maxY = std::max(maxY, fontAscent - g.bottom);
+        pen += g.advance;
+        if (i + 1 < length) pen += kerning[c][uint8_t(line[i + 1]) - kFirstChar];
     }
-    std::memcpy(slot->text, line, size_t(length));
-    slot->length = length;
-    slot->red = red;
-    slot->green = green;
-    slot->blue = blue;
-    slot->width = argb->w;
-    slot->height = argb->h;
-    slot->lastUse = ++useClock;
-    for (int row = 0; row < argb->h; ++row) {
-        const uint32_t* src = reinterpret_cast<const uint32_t*>(
-            static_cast<const uint8_t*>(argb->pixels) + row * argb->pitch);
-        for (int col = 0; col < argb->w; ++col)
-            slot->coverage[row * kMaxLineWidth + col] = uint8_t(src[col] >> 24);
+    maxX = std::max(maxX, pen >> 6);
+    return {maxX - minX, maxY - minY, -minX, -minY};
+}
+
+// Measures every advance and every pair's kerning with the shaping engine
+// the font library lays lines out with, set up as the library sets it up
+// (the same face, size and hinting). One string holding every ordered pair
+// of printable characters side by side once is shaped in a single call.
+// Returns false when the shaping does anything but place one glyph per
+// character along the line, or when it cannot run.
+bool measurePairs() {
+    FT_Library library;
+    if (FT_Init_FreeType(&library) != 0) return false;
+    FT_Face face;
+    bool measured = false;
+    if (FT_New_Face(library, kFontPath, 0, &face) == 0) {
+        if (FT_Set_Char_Size(face, 0, kFontPoints * 64, 0, 0) == 0) {
+            hb_font_t* hbFont = hb_ft_font_create(face, nullptr);
+            hb_ft_font_set_load_flags(hbFont, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO);
+            // A closed walk through every ordered pair (a de Bruijn sequence
+            // of order two), built by Hierholzer's method.
+            std::vector<int> nextOut(kChars, 0), stack{0}, walk;
+            walk.reserve(kChars * kChars + 1);
+            while (!stack.empty()) {
+                const int v = stack.back();
+                if (nextOut[v] < kChars) {
+                    stack.push_back(nextOut[v]++);
+                } else {
+                    walk.push_back(v);
+                    stack.pop_back();
+                }
+            }
+            std::string text;
+            for (int v : walk) text += char(kFirstChar + v);
+            hb_buffer_t* buffer = hb_buffer_create();
+            hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+            hb_buffer_set_script(buffer, HB_SCRIPT_UNKNOWN);
+            hb_buffer_add_utf8(buffer, text.c_str(), -1, 0, -1);
+            hb_shape(hbFont, buffer, nullptr, 0);
+            unsigned count = 0;
+            const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
+            const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
+            hb_codepoint_t index[kChars];
+            measured = count == text.size();
+            for (int c = 0; c < kChars && measured; ++c) {
+                measured = hb_font_get_nominal_glyph(hbFont, hb_codepoint_t(kFirstChar + c), &index[c]);
+                if (measured) glyphs[c].advance = int(hb_font_get_glyph_h_advance(hbFont, index[c]));
+            }
+            for (unsigned i = 0; i < count && measured; ++i) {
+                const int c = walk[i];
+                if (info[i].codepoint != index[c] || info[i].cluster != i || pos[i].x_offset != 0 ||
+                    pos[i].y_offset != 0 || pos[i].y_advance != 0)
+                    measured = false;
+                else if (i + 1 < count)
+                    kerning[c][walk[i + 1]] = int16_t(pos[i].x_advance - glyphs[c].advance);
+                else
+                    measured = pos[i].x_advance == glyphs[c].advance;
+            }
+            hb_buffer_destroy(buffer);
+            hb_font_destroy(hbFont);
+        }
+        FT_Done_Face(face);
     }
-    return slot;
+    FT_Done_FreeType(library);
+    return measured;
+}
+
+// Keeps the pixels the library draws for each character: it renders the
+// character between two spaces on each side, so that nothing it draws
+// falls outside the picture, and keeps the box of drawn pixels relative to
+// where the layout puts the character's pen and the baseline.
+void keepInk() {
+    for (int c = 0; c < kChars; ++c) {
+        Glyph& g = glyphs[c];
+        if (!g.usable) continue;
+        g.usable = false;
+        const char padded[6] = {' ', ' ', char(kFirstChar + c), ' ', ' ', 0};
+        const LineLayout layout = layLine(padded, 5);
+        SDL_Surface* argb = renderWhole(padded);
+        if (!argb) continue;
+        int firstCol = argb->w, lastCol = -1, firstRow = argb->h, lastRow = -1;
+        for (int row = 0; row < argb->h; ++row)
+            for (int col = 0; col < argb->w; ++col)
+                if (alphaAt(argb, col, row)) {
+                    firstCol = std::min(firstCol, col);
+                    lastCol = std::max(lastCol, col);
+                    firstRow = std::min(firstRow, row);
+                    lastRow = std::max(lastRow, row);
+                }
+        if (argb->w == layout.width && argb->h == layout.height && lastCol - firstCol < kInkWidth &&
+            lastRow - firstRow < kInkHeight && firstCol > 0 && lastCol < argb->w - 1) {
+            g.usable = true;
+            if (lastCol < 0) {  // draws nothing
+                g.inkX = g.inkY = g.inkWidth = g.inkHeight = 0;
+            } else {
+                g.inkX = firstCol - (layout.penX + linePen[2]);
+                g.inkY = firstRow - (layout.ascentY + fontAscent);
+                g.inkWidth = lastCol - firstCol + 1;
+                g.inkHeight = lastRow - firstRow + 1;
+                for (int row = 0; row < g.inkHeight; ++row)
+                    for (int col = 0; col < g.inkWidth; ++col)
+                        g.ink[row][col] = alphaAt(argb, firstCol + col, firstRow + row);
+            }
+        }
+        SDL_FreeSurface(argb);
+    }
+}
+
+// Composes the line into lineCoverage and returns its size, as the font
+// library would render it whole; false when a character is not kept or
+// the line is too large.
+bool composeLine(const char* line, int length, int* width, int* height) {
+    for (int i = 0; i < length; ++i) {
+        const int c = uint8_t(line[i]);
+        if (c < kFirstChar || c > kLastChar || !glyphs[c - kFirstChar].usable) return false;
+    }
+    const LineLayout layout = layLine(line, length);
+    *width = layout.width;
+    *height = layout.height;
+    if (*width > kMaxLineWidth || *height > kMaxLineHeight) return false;
+    for (int row = 0; row < *height; ++row) std::memset(lineCoverage[row], 0, size_t(*width));
+    // Overlapping glyphs combine their coverage by OR, as the library does.
+    for (int i = 0; i < length; ++i) {
+        const Glyph& g = glyphs[uint8_t(line[i]) - kFirstChar];
+        const int x0 = layout.penX + linePen[i] + g.inkX;
+        const int y0 = layout.ascentY + fontAscent + g.inkY;
+        for (int row = std::max(0, -y0); row < g.inkHeight && y0 + row < *height; ++row) {
+            uint8_t* dst = lineCoverage[y0 + row];
+            for (int col = std::max(0, -x0); col < g.inkWidth && x0 + col < *width; ++col)
+                dst[x0 + col] |= g.ink[row][col];
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -128,15 +290,31 @@ bool textInit(char* error, int errorSize) {
         return false;
     }
     TTF_SetFontHinting(font, TTF_HINTING_MONO);
+    fontHeight = TTF_FontHeight(font);
+    fontAscent = TTF_FontAscent(font);
+    for (int c = 0; c < kChars; ++c) {
+        Glyph& g = glyphs[c];
+        g.usable = TTF_GlyphMetrics32(font, Uint32(kFirstChar + c), &g.left, &g.right, &g.bottom, &g.top,
+                                      nullptr) == 0;
+    }
+    composing = measurePairs();
+    if (composing) keepInk();
     return true;
 }
 
 void textShutdown() {
     if (font) TTF_CloseFont(font);
     font = nullptr;
-    for (CachedLine& c : cache) c.length = -1;
+    composing = false;
     if (fontLibraryStarted) TTF_Quit();
     fontLibraryStarted = false;
+}
+
+const uint8_t* textCoverage(const char* text, int length, int* width, int* height, int* pitch) {
+    if (!font || !composing || length <= 0 || length > kMaxLineLength) return nullptr;
+    if (!composeLine(text, length, width, height)) return nullptr;
+    *pitch = kMaxLineWidth;
+    return &lineCoverage[0][0];
 }
 
 void textDraw(uint16_t* screen, int pitchBytes, bool rgb555, int x, int y,
@@ -146,24 +324,16 @@ void textDraw(uint16_t* screen, int pitchBytes, bool rgb555, int x, int y,
     if (length > int(sizeof line) - 1) length = int(sizeof line) - 1;
     std::memcpy(line, text, size_t(length));
     line[length] = 0;
-    const CachedLine* kept = findLine(line, length, red, green, blue);
-    if (!kept) {
-        SDL_Color colour = {red, green, blue, 255};
-        SDL_Surface* glyphs = TTF_RenderText_Blended(font, line, colour);
-        if (!glyphs) return;
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(glyphs);
-        if (!argb) return;
-        kept = keepLine(line, length, red, green, blue, argb);
-        if (!kept)  // too large to keep: drawn straight from the rendering
-            blend(screen, pitchBytes, rgb555, x, y, red, green, blue, argb->w, argb->h, [argb](int col, int row) {
-                const uint32_t* src = reinterpret_cast<const uint32_t*>(
-                    static_cast<const uint8_t*>(argb->pixels) + row * argb->pitch);
-                return int(src[col] >> 24);
-            });
-        SDL_FreeSurface(argb);
-        if (!kept) return;
+    int width, height, pitch;
+    if (const uint8_t* coverage = textCoverage(line, length, &width, &height, &pitch)) {
+        blend(screen, pitchBytes, rgb555, x, y, red, green, blue, width, height,
+              [coverage, pitch](int col, int row) { return int(coverage[row * pitch + col]); });
+        return;
     }
-    blend(screen, pitchBytes, rgb555, x, y, red, green, blue, kept->width, kept->height,
-          [kept](int col, int row) { return int(kept->coverage[row * kMaxLineWidth + col]); });
+    // A character that is not kept: rendered through the library (allocates).
+    SDL_Surface* argb = renderWhole(line);
+    if (!argb) return;
+    blend(screen, pitchBytes, rgb555, x, y, red, green, blue, argb->w, argb->h,
+          [argb](int col, int row) { return int(alphaAt(argb, col, row)); });
+    SDL_FreeSurface(argb);
 }
