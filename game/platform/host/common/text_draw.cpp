@@ -54,7 +54,7 @@ void unpack(uint16_t p, bool rgb555, int* r, int* g, int* b) {
 constexpr int kFirstChar = 32, kLastChar = 126, kChars = kLastChar - kFirstChar + 1;
 constexpr int kInkWidth = 32, kInkHeight = 40;
 struct Glyph {
-    bool usable;        // measured, rendered and small enough to keep
+    bool usable;        // its drawn pixels are kept
     int left, right;    // glyph box columns relative to the pen
     int top, bottom;    // glyph box rows above the baseline
     int advance;        // 1/64 pixel
@@ -202,36 +202,59 @@ bool measurePairs() {
     return measured;
 }
 
-// Keeps the pixels the library draws for each character: it renders the
-// character between two spaces on each side, so that nothing it draws
-// falls outside the picture, and keeps the box of drawn pixels relative to
-// where the layout puts the character's pen and the baseline.
+// Keeps the pixels the library draws for each character. It renders the
+// characters in a few lines, two spaces before, between and after them,
+// so that what it draws for one character lies apart from the next and
+// nothing falls outside the picture; each character owns the columns up to
+// halfway to its neighbours' glyph boxes. The box of its drawn pixels is
+// kept relative to where the layout puts its pen and the baseline.
 void keepInk() {
-    for (int c = 0; c < kChars; ++c) {
-        Glyph& g = glyphs[c];
-        if (!g.usable) continue;
-        g.usable = false;
-        const char padded[6] = {' ', ' ', char(kFirstChar + c), ' ', ' ', 0};
-        const LineLayout layout = layLine(padded, 5);
-        SDL_Surface* argb = renderWhole(padded);
+    constexpr int kPerLine = (kMaxLineLength - 2) / 3;
+    for (int first = 0; first < kChars; first += kPerLine) {
+        const int count = std::min(kPerLine, kChars - first);
+        char line[kMaxLineLength + 1];
+        int length = 0;
+        line[length++] = ' ';
+        line[length++] = ' ';
+        for (int i = 0; i < count; ++i) {
+            line[length++] = char(kFirstChar + first + i);
+            line[length++] = ' ';
+            line[length++] = ' ';
+        }
+        line[length] = 0;
+        for (int i = 0; i < count; ++i) glyphs[first + i].usable = false;
+        const LineLayout layout = layLine(line, length);
+        SDL_Surface* argb = renderWhole(line);
         if (!argb) continue;
-        int firstCol = argb->w, lastCol = -1, firstRow = argb->h, lastRow = -1;
-        for (int row = 0; row < argb->h; ++row)
-            for (int col = 0; col < argb->w; ++col)
-                if (alphaAt(argb, col, row)) {
-                    firstCol = std::min(firstCol, col);
-                    lastCol = std::max(lastCol, col);
-                    firstRow = std::min(firstRow, row);
-                    lastRow = std::max(lastRow, row);
+        if (argb->w == layout.width && argb->h == layout.height) {
+            const int baseline = layout.ascentY + fontAscent;
+            auto pen = [&](int i) { return layout.penX + linePen[2 + 3 * i]; };
+            auto boxLeft = [&](int i) { return pen(i) + glyphs[first + i].left; };
+            auto boxRight = [&](int i) { return pen(i) + glyphs[first + i].right; };
+            for (int i = 0; i < count; ++i) {
+                Glyph& g = glyphs[first + i];
+                const int from = i == 0 ? 0 : (boxRight(i - 1) + boxLeft(i)) / 2;
+                const int to = i == count - 1 ? argb->w : (boxRight(i) + boxLeft(i + 1)) / 2;
+                int firstCol = to, lastCol = -1, firstRow = argb->h, lastRow = -1;
+                for (int row = 0; row < argb->h; ++row)
+                    for (int col = from; col < to; ++col)
+                        if (alphaAt(argb, col, row)) {
+                            firstCol = std::min(firstCol, col);
+                            lastCol = std::max(lastCol, col);
+                            firstRow = std::min(firstRow, row);
+                            lastRow = std::max(lastRow, row);
+                        }
+                // Kept only when clear of the neighbours and of the edges.
+                g.usable = lastCol < 0 || (firstCol > std::max(from, 0) && lastCol < to - 1 &&
+                                           lastCol < argb->w - 1 && lastCol - firstCol < kInkWidth &&
+                                           lastRow - firstRow < kInkHeight);
+                if (!g.usable) continue;
+                if (lastCol < 0) {  // draws nothing
+                    g.inkX = g.inkY = g.inkWidth = g.inkHeight = 0;
+                    continue;
                 }
-        if (argb->w == layout.width && argb->h == layout.height && lastCol - firstCol < kInkWidth &&
-            lastRow - firstRow < kInkHeight && firstCol > 0 && lastCol < argb->w - 1) {
-            g.usable = true;
-            if (lastCol < 0) {  // draws nothing
-                g.inkX = g.inkY = g.inkWidth = g.inkHeight = 0;
-            } else {
-                g.inkX = firstCol - (layout.penX + linePen[2]);
-                g.inkY = firstRow - (layout.ascentY + fontAscent);
+                g.inkX = firstCol - pen(i);
+                g.inkY = firstRow - baseline;
                 g.inkWidth = lastCol - firstCol + 1;
                 g.inkHeight = lastRow - firstRow + 1;
                 for (int row = 0; row < g.inkHeight; ++row)
@@ -292,12 +315,15 @@ bool textInit(char* error, int errorSize) {
     TTF_SetFontHinting(font, TTF_HINTING_MONO);
     fontHeight = TTF_FontHeight(font);
     fontAscent = TTF_FontAscent(font);
+    // Lines are composed only when the font library gives every printable
+    // character's glyph box and the shaping measures as expected.
+    composing = true;
     for (int c = 0; c < kChars; ++c) {
         Glyph& g = glyphs[c];
-        g.usable = TTF_GlyphMetrics32(font, Uint32(kFirstChar + c), &g.left, &g.right, &g.bottom, &g.top,
-                                      nullptr) == 0;
+        if (TTF_GlyphMetrics32(font, Uint32(kFirstChar + c), &g.left, &g.right, &g.bottom, &g.top, nullptr) != 0)
+            composing = false;
     }
-    composing = measurePairs();
+    composing = composing && measurePairs();
     if (composing) keepInk();
     return true;
 }
