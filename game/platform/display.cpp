@@ -76,16 +76,16 @@ auto pairwise(PairOp pairOp) {
 }  // namespace
 
 bool initDisplay() {
-    world.frameBuffer = static_cast<uint16_t*>(std::calloc(kFrameBufferBytes, 1));
-    world.depthBuffer = static_cast<int16_t*>(std::calloc(kDepthBufferBytes, 1));
-    world.workArea = static_cast<uint8_t*>(std::calloc(kWorkAreaBytes, 1));
-    world.sortArea = static_cast<uint8_t*>(std::calloc(kSortAreaBytes, 1));
-    world.deferredBuffer = static_cast<uint8_t*>(std::calloc(kDeferredBufferBytes, 1));
-    world.heightMap = static_cast<uint8_t*>(std::calloc(kHeightMapBlockBytes, 1));
+    world.frameBuffer = static_cast<uint16_t*>(hostAllocateBlock(kFrameBufferBytes));
+    world.depthBuffer = static_cast<int16_t*>(hostAllocateBlock(kDepthBufferBytes));
+    world.workArea = static_cast<uint8_t*>(hostAllocateBlock(kWorkAreaBytes));
+    world.sortArea = static_cast<uint8_t*>(hostAllocateBlock(kSortAreaBytes));
+    world.deferredBuffer = static_cast<uint8_t*>(hostAllocateBlock(kDeferredBufferBytes));
+    world.heightMap = static_cast<uint8_t*>(hostAllocateBlock(kHeightMapBlockBytes));
     // The texture heap sits between two zeroed guard bands, so that the few
     // texels a fill routine's rounding can reach past a texture at either
     // end of the heap are still memory of the heap's own block.
-    uint8_t* heapBlock = static_cast<uint8_t*>(std::calloc(kTextureHeapBytes + 2 * kTextureHeapGuardBytes, 1));
+    uint8_t* heapBlock = static_cast<uint8_t*>(hostAllocateBlock(kTextureHeapBytes + 2 * kTextureHeapGuardBytes));
     world.textureHeap = heapBlock ? heapBlock + kTextureHeapGuardBytes : nullptr;
     if (!world.frameBuffer || !world.depthBuffer || !world.workArea || !world.sortArea ||
         !world.deferredBuffer || !world.heightMap || !world.textureHeap)

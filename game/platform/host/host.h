@@ -4,6 +4,7 @@
 // talks to the operating system's window, input, clock, display or sound.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // Window messages, numbered as the game's message handling expects them.
@@ -41,6 +42,10 @@ struct HostConfig {
 
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
+
+// A zeroed block of memory for one of the game's large buffers, kept until
+// the program ends; null when there is no memory.
+void* hostAllocateBlock(size_t bytes);
 
 // Opens the window (or its stand-in). Returns false and fills `error` with a
 // one-line reason when the platform cannot be used.
