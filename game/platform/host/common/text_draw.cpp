@@ -1,27 +1,23 @@
 // HUD text for both hosts, rendered with SDL2_ttf and blended into the screen.
 //
 // Drawing allocates nothing: at start-up every printable ASCII character is
-// rendered once through the font library, and the shaping engine the
-// library lays lines out with measures each character's advance and the
-// kerning of every pair. A line is then composed from those pieces the way
-// the library composes it (each glyph at the floor of its pen position,
-// overlapping coverage combined by OR), giving the very coverage a
-// whole-line rendering would. Lines holding any other character are still
-// rendered through the library, which allocates.
+// rendered once through the font library, and a line of them is composed
+// from those pieces the way the library lays a line out: each glyph at the
+// sum of the whole-pixel (hinted) advances of the glyphs before it, no
+// kerning between them (the library's layout applies none for this font),
+// overlapping coverage combined by OR, the picture sized by the glyph boxes.
+// That gives the very coverage a whole-line rendering would, which start-up
+// checks on sample lines; should they differ (another font library), and
+// for lines holding any other character, lines are rendered through the
+// library, which allocates.
 #include "game/platform/host/common/text_draw.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include <hb-ft.h>
-#include <hb.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -50,28 +46,27 @@ void unpack(uint16_t p, bool rgb555, int* r, int* g, int* b) {
 // picture), its advance, and the pixels the font library draws for it,
 // as a box of coverage placed relative to the pen and the baseline (the
 // drawn pixels may reach a column past the glyph box; the library clips
-// them to the line's picture). Positions along the line in 1/64 pixel.
+// them to the line's picture).
 constexpr int kFirstChar = 32, kLastChar = 126, kChars = kLastChar - kFirstChar + 1;
 constexpr int kInkWidth = 32, kInkHeight = 40;
 struct Glyph {
     bool usable;        // its drawn pixels are kept
     int left, right;    // glyph box columns relative to the pen
     int top, bottom;    // glyph box rows above the baseline
-    int advance;        // 1/64 pixel
+    int advance;        // whole pixels, as hinted
     int inkX, inkY;     // the drawn pixels' first column from the pen, first row from the baseline (down)
     int inkWidth, inkHeight;
     uint8_t ink[kInkHeight][kInkWidth];
 };
 Glyph glyphs[kChars];
-int16_t kerning[kChars][kChars];  // added to the first character's advance, 1/64 pixel
-bool composing = false;           // the tables above are complete and consistent
+bool composing = false;  // the table above is complete and composes as the library renders
 int fontHeight = 0, fontAscent = 0;
 
 // The composed line: the coverage of each pixel, as the library's
 // whole-line rendering holds it in its alpha channel.
 constexpr int kMaxLineLength = 255, kMaxLineWidth = 4096, kMaxLineHeight = 64;
 uint8_t lineCoverage[kMaxLineHeight][kMaxLineWidth];
-int linePen[kMaxLineLength];  // each glyph's pen column (the floor of its position)
+int linePen[kMaxLineLength];  // each glyph's pen column
 
 // Blends width x height pixels of colour (red, green, blue) at (x, y),
 // each by its coverage(col, row) out of 255, clipped to the 640 x 480 screen.
@@ -125,81 +120,16 @@ struct LineLayout {
 LineLayout layLine(const char* line, int length) {
     int pen = 0, minX = 0, maxX = 0, minY = 0, maxY = fontHeight;
     for (int i = 0; i < length; ++i) {
-        const int c = uint8_t(line[i]) - kFirstChar;
-        const Glyph& g = glyphs[c];
-        linePen[i] = pen >> 6;  // floor, also of a position left of the start
-        minX = std::min(minX, linePen[i] + g.left);
-        maxX = std::max(maxX, linePen[i] + g.right);
+        const Glyph& g = glyphs[uint8_t(line[i]) - kFirstChar];
+        linePen[i] = pen;
+        minX = std::min(minX, pen + g.left);
+        maxX = std::max(maxX, pen + g.right);
         minY = std::min(minY, fontAscent - g.top);
         maxY = std::max(maxY, fontAscent - g.bottom);
         pen += g.advance;
-        if (i + 1 < length) pen += kerning[c][uint8_t(line[i + 1]) - kFirstChar];
     }
-    maxX = std::max(maxX, pen >> 6);
+    maxX = std::max(maxX, pen);
     return {maxX - minX, maxY - minY, -minX, -minY};
-}
-
-// Measures every advance and every pair's kerning with the shaping engine
-// the font library lays lines out with, set up as the library sets it up
-// (the same face, size and hinting). One string holding every ordered pair
-// of printable characters side by side once is shaped in a single call.
-// Returns false when the shaping does anything but place one glyph per
-// character along the line, or when it cannot run.
-bool measurePairs() {
-    FT_Library library;
-    if (FT_Init_FreeType(&library) != 0) return false;
-    FT_Face face;
-    bool measured = false;
-    if (FT_New_Face(library, kFontPath, 0, &face) == 0) {
-        if (FT_Set_Char_Size(face, 0, kFontPoints * 64, 0, 0) == 0) {
-            hb_font_t* hbFont = hb_ft_font_create(face, nullptr);
-            hb_ft_font_set_load_flags(hbFont, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO);
-            // A closed walk through every ordered pair (a de Bruijn sequence
-            // of order two), built by Hierholzer's method.
-            std::vector<int> nextOut(kChars, 0), stack{0}, walk;
-            walk.reserve(kChars * kChars + 1);
-            while (!stack.empty()) {
-                const int v = stack.back();
-                if (nextOut[v] < kChars) {
-                    stack.push_back(nextOut[v]++);
-                } else {
-                    walk.push_back(v);
-                    stack.pop_back();
-                }
-            }
-            std::string text;
-            for (int v : walk) text += char(kFirstChar + v);
-            hb_buffer_t* buffer = hb_buffer_create();
-            hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
-            hb_buffer_set_script(buffer, HB_SCRIPT_UNKNOWN);
-            hb_buffer_add_utf8(buffer, text.c_str(), -1, 0, -1);
-            hb_shape(hbFont, buffer, nullptr, 0);
-            unsigned count = 0;
-            const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
-            const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
-            hb_codepoint_t index[kChars];
-            measured = count == text.size();
-            for (int c = 0; c < kChars && measured; ++c) {
-                measured = hb_font_get_nominal_glyph(hbFont, hb_codepoint_t(kFirstChar + c), &index[c]);
-                if (measured) glyphs[c].advance = int(hb_font_get_glyph_h_advance(hbFont, index[c]));
-            }
-            for (unsigned i = 0; i < count && measured; ++i) {
-                const int c = walk[i];
-                if (info[i].codepoint != index[c] || info[i].cluster != i || pos[i].x_offset != 0 ||
-                    pos[i].y_offset != 0 || pos[i].y_advance != 0)
-                    measured = false;
-                else if (i + 1 < count)
-                    kerning[c][walk[i + 1]] = int16_t(pos[i].x_advance - glyphs[c].advance);
-                else
-                    measured = pos[i].x_advance == glyphs[c].advance;
-            }
-            hb_buffer_destroy(buffer);
-            hb_font_destroy(hbFont);
-        }
-        FT_Done_Face(face);
-    }
-    FT_Done_FreeType(library);
-    return measured;
 }
 
 // Keeps the pixels the library draws for each character. It renders the
@@ -293,6 +223,20 @@ bool composeLine(const char* line, int length, int* width, int* height) {
     return true;
 }
 
+// Whether composing the line gives exactly the library's whole-line
+// rendering of it.
+bool composesAsRendered(const char* line, int length) {
+    int width, height;
+    if (!composeLine(line, length, &width, &height)) return false;
+    SDL_Surface* argb = renderWhole(line);
+    if (!argb) return false;
+    bool same = argb->w == width && argb->h == height;
+    for (int row = 0; row < height && same; ++row)
+        for (int col = 0; col < width && same; ++col) same = alphaAt(argb, col, row) == lineCoverage[row][col];
+    SDL_FreeSurface(argb);
+    return same;
+}
+
 }  // namespace
 
 bool textInit(char* error, int errorSize) {
@@ -316,15 +260,23 @@ bool textInit(char* error, int errorSize) {
     fontHeight = TTF_FontHeight(font);
     fontAscent = TTF_FontAscent(font);
     // Lines are composed only when the font library gives every printable
-    // character's glyph box and the shaping measures as expected.
+    // character's glyph box and advance, and composed sample lines (every
+    // character side by side, and pairs a font would kern) come out as the
+    // library renders them.
     composing = true;
     for (int c = 0; c < kChars; ++c) {
         Glyph& g = glyphs[c];
-        if (TTF_GlyphMetrics32(font, Uint32(kFirstChar + c), &g.left, &g.right, &g.bottom, &g.top, nullptr) != 0)
+        if (TTF_GlyphMetrics32(font, Uint32(kFirstChar + c), &g.left, &g.right, &g.bottom, &g.top, &g.advance) != 0)
             composing = false;
     }
-    composing = composing && measurePairs();
     if (composing) keepInk();
+    static constexpr char kEverything[] =
+        " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+    // The pairs the font's kerning table names, and a few more.
+    static constexpr char kKerned[] = "-T -Y AY F, F. FA LT LV LY P, P. PA T, T- T. Ta Tc Te To Tr Ts Tu Tw Ty V, V. "
+                                      "Y, Y- Y. YA Ya Ye Yo r, r. y. AV AW Av Aw Ay RT RV RY VA Va Ve Vo WA Wa We Wo";
+    composing = composing && composesAsRendered(kEverything, int(sizeof kEverything) - 1) &&
+                composesAsRendered(kKerned, int(sizeof kKerned) - 1);
     return true;
 }
 
