@@ -70,24 +70,27 @@ int linePen[kMaxLineLength];  // each glyph's pen column
 
 // Blends width x height pixels of colour (red, green, blue) at (x, y),
 // each by its coverage(col, row) out of 255, clipped to the 640 x 480 screen.
+// A fully covered pixel takes the colour as it stands (what the blend gives).
 template <typename Coverage>
 void blend(uint16_t* screen, int pitchBytes, bool rgb555, int x, int y, uint8_t red, uint8_t green,
            uint8_t blue, int width, int height, Coverage coverage) {
-    for (int row = 0; row < height; ++row) {
-        int sy = y + row;
-        if (sy < 0 || sy >= 480) continue;
-        uint16_t* dst = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(screen) + sy * pitchBytes);
-        for (int col = 0; col < width; ++col) {
-            int sx = x + col;
-            if (sx < 0 || sx >= 640) continue;
-            int alpha = coverage(col, row);
+    const uint16_t full = pack(red, green, blue, rgb555);
+    const int firstCol = std::max(0, -x), endCol = std::min(width, 640 - x);
+    for (int row = std::max(0, -y); row < height && y + row < 480; ++row) {
+        uint16_t* dst = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(screen) + (y + row) * pitchBytes);
+        for (int col = firstCol; col < endCol; ++col) {
+            const int alpha = coverage(col, row);
             if (alpha == 0) continue;
+            if (alpha == 255) {
+                dst[x + col] = full;
+                continue;
+            }
             int r, g, b;
-            unpack(dst[sx], rgb555, &r, &g, &b);
+            unpack(dst[x + col], rgb555, &r, &g, &b);
             r += (red - r) * alpha / 255;
             g += (green - g) * alpha / 255;
             b += (blue - b) * alpha / 255;
-            dst[sx] = pack(r, g, b, rgb555);
+            dst[x + col] = pack(r, g, b, rgb555);
         }
     }
 }
@@ -96,10 +99,10 @@ void blend(uint16_t* screen, int pitchBytes, bool rgb555, int x, int y, uint8_t 
 // cannot render it. Allocates.
 SDL_Surface* renderWhole(const char* line) {
     SDL_Color white = {255, 255, 255, 255};
-    SDL_Surface* glyphs = TTF_RenderText_Blended(font, line, white);
-    if (!glyphs) return nullptr;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(glyphs);
+    SDL_Surface* blended = TTF_RenderText_Blended(font, line, white);
+    if (!blended) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(blended, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(blended);
     return argb;
 }
 
