@@ -18,12 +18,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <vector>
 
 namespace {
 
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr int kFontPoints = 12;
 TTF_Font* font = nullptr;
+std::vector<char> fontFile;  // the font file's bytes, which the open font reads
 bool fontLibraryStarted = false;  // this file holds one start of the font library
 
 uint16_t pack(int r, int g, int b, bool rgb555) {
@@ -254,9 +257,23 @@ bool textInit(char* error, int errorSize) {
         }
         fontLibraryStarted = true;
     }
-    font = TTF_OpenFont(kFontPath, kFontPoints);
+    // The font file is read whole, once: the font library reads a file
+    // opened by name a few bytes at a time, with a seek before each read,
+    // some 3,000 system calls while the glyphs are rendered at start-up.
+    if (fontFile.empty()) {
+        std::ifstream in(kFontPath, std::ios::binary | std::ios::ate);
+        const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+        if (size > 0) {
+            fontFile.resize(size_t(size));
+            in.seekg(0);
+            if (!in.read(fontFile.data(), size)) fontFile.clear();
+        }
+    }
+    SDL_RWops* source = fontFile.empty() ? nullptr : SDL_RWFromConstMem(fontFile.data(), int(fontFile.size()));
+    font = source ? TTF_OpenFontRW(source, 1, kFontPoints) : nullptr;
     if (!font) {
-        std::snprintf(error, errorSize, "cannot open the font %s: %s", kFontPath, TTF_GetError());
+        std::snprintf(error, errorSize, "cannot open the font %s: %s", kFontPath,
+                      fontFile.empty() ? "the file cannot be read" : TTF_GetError());
         return false;
     }
     TTF_SetFontHinting(font, TTF_HINTING_MONO);
