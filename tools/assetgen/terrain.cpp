@@ -73,8 +73,9 @@ private:
         bool split = false;
         if (n.depth < kMaxDepth && !outsideMap(x0, z0, x0 + s, z0 + s) && hasLand(x0, z0, x0 + s, z0 + s)) {
             float d = eyeDistance(x0, z0, x0 + s, z0 + s);
-            // A tile spans at most about 96 pixels across at its distance.
-            float want = std::max(128.0f, 0.15f * d);
+            // Above the smallest size a tile spans at most about 96 pixels
+            // across at its distance.
+            float want = 0.15f * d;
             split = s > want * 1.01f;
         }
         if (!split) {
@@ -369,8 +370,8 @@ Terrain buildTerrain() {
     return t;
 }
 
-void addTerrain(const Terrain& terrain, const PolyList& clutter, ModelFile& model, TextureSet& textures, const std::vector<int>& objects,
-                const std::vector<int>& slots) {
+void addTerrain(const Terrain& terrain, const PolyList& clutter, ModelFile& model, TextureSet& textures,
+                const std::vector<int>& objects, const std::vector<int>& slots) {
     if (int(slots.size()) != kLevelCount) throw std::runtime_error("the terrain needs one texture slot per level");
     for (int l = 0; l < kLevelCount; ++l) {
         Image img = paintLevel(l);
