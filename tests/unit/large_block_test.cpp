@@ -9,12 +9,18 @@
 
 namespace {
 
+// Blocks live until the program ends; kept here so that the leak checker of
+// the sanitizer build sees them still held.
+uint8_t* heldBlocks[4];
+
 TEST(LargeBlock, BlocksAreZeroedWritableToTheirLastByteAndLargeOnesAligned) {
     constexpr size_t kTwoMegabytes = size_t(2) << 20;
     // The texture heap with its guard bands, exactly 2 MB, one byte less, a small one.
+    int held = 0;
     for (size_t bytes : {size_t(12582912 + 2 * 65536), kTwoMegabytes, kTwoMegabytes - 1, size_t(4096)}) {
         auto* block = static_cast<uint8_t*>(hostAllocateBlock(bytes));
         ASSERT_NE(block, nullptr) << bytes;
+        heldBlocks[held++] = block;
         size_t nonZero = 0;
         for (size_t i = 0; i < bytes; i += 4096) nonZero += block[i] != 0;
         EXPECT_EQ(block[bytes - 1], 0) << bytes;
